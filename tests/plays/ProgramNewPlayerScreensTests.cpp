@@ -127,7 +127,8 @@ protected:
 
     /// The fame on the results' card, after `before` was played on the title.
     std::string FameOfTheFirstLevel(const std::string& locale, const std::string& before) const {
-        for (const char* play : {"first_story.play", "first_shift.play", "level/first-lesson.play"}) {
+        for (const char* play :
+             {"first_story.play", "first_shift.play", "level/first-goal.play", "level/first-lesson.play"}) {
             CopyWithoutExpectedTexts(play);
         }
         const std::string name = locale + ".play";

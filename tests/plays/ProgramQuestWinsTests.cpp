@@ -59,8 +59,8 @@ protected:
 TEST_F(QuestWinsInOneSittingTest, AWinCountsTowardsTheQuestsOpenBeforeItHoweverFastItsResultsAreLeft) {
     ASSERT_NO_FATAL_FAILURE(AsAPlayerWhoHasWon({"l01"}));
     // Their lessons would hold the shop; this player has had them.
-    for (const char* lesson :
-         {"first_elixir", "first_pest", "first_appetizer", "first_hearts", "first_worker", "first_chest"}) {
+    for (const char* lesson : {"first_elixir", "first_pest", "first_appetizer", "first_hearts", "first_worker",
+                               "first_chest", "first_potions"}) {
         Save()->Onboarding()->TryCompleteTutorial(lesson);
     }
     ASSERT_NO_FATAL_FAILURE(FromTheTitleToTheHub());

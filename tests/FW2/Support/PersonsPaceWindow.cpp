@@ -10,6 +10,7 @@
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "Platform/StandIns.h"
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"
 #include "Support/VirtualDisplay.h"
@@ -18,6 +19,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <string_view>
 
 namespace Quill::Testing {
 
@@ -31,6 +33,10 @@ void PrintTo(const WindowPlay& play, std::ostream* out) {
 std::string NameOfWindowPlay(const testing::TestParamInfo<WindowPlay>& info) {
     const bool isEnglish = std::string_view(info.param.locale) == "en";
     return std::string(info.param.chapter) + info.param.level + (isEnglish ? "InEnglishUpright" : "InFrenchSideways");
+}
+
+bool IsTheFirstLevel(const WindowPlay& play) {
+    return std::string_view(play.chapter) == "c01" && std::string_view(play.level) == "l01";
 }
 
 void PersonsPaceWindowTest::SetUp() {
@@ -72,11 +78,16 @@ Ref<IChapterStandardLevelData> PersonsPaceWindowTest::LevelOnDisk(const std::str
 
 void PersonsPaceWindowTest::PlayTheLevel() {
     const WindowPlay& window = GetParam();
-    SetStopBefore(window.chapter, window.level);
-    PlayTheRoad();
-    ASSERT_FALSE(HasFatalFailure()) << Road();
-    ASSERT_TRUE(HasStopped()) << Road();
-    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    if (IsTheFirstLevel(window)) {
+        // Nobody has played before: the game starts as it does on a machine where it never ran.
+        EmptyUserFolder();
+    } else {
+        SetStopBefore(window.chapter, window.level);
+        PlayTheRoad();
+        ASSERT_FALSE(HasFatalFailure()) << Road();
+        ASSERT_TRUE(HasStopped()) << Road();
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    }
     SetLocale(window.locale);
     // An hour after the road, on its day, whose login calendar it has claimed.
     const DateTime later = DateTime::UtcNow().AddHours(1);
@@ -100,6 +111,13 @@ void PersonsPaceWindowTest::PlayTheLevel() {
         }
     }
 
+    if (IsTheFirstLevel(window)) {
+        // The game that ran here read nothing of the folder that the window's game began: a new one reads its save.
+        Restart();
+        Platform::InstallStandIns();
+        App().Boot();
+        ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
+    }
     const Ref<IChapterStandardLevelData> level = LevelOnDisk(window.chapter, window.level);
     ASSERT_TRUE(level) << game.Output();
     EXPECT_GT(level->TotalStars(), 0) << "the win is saved";

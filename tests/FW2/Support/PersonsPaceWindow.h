@@ -20,13 +20,17 @@ struct WindowPlay {
 
 void PrintTo(const WindowPlay& play, std::ostream* out);
 
+/// Whether the play is of the season's first level, which a new player comes to from the game's first start.
+bool IsTheFirstLevel(const WindowPlay& play);
+
 /// "c01l04InEnglishUpright", for the test of each play.
 std::string NameOfWindowPlay(const testing::TestParamInfo<WindowPlay>& info);
 
 /// A new player's road through the season at a person's pace, up to the hub from which the level list first offers
 /// the level; then the game itself, in a real window, from that save, with the level played as a person plays it from
-/// what the screen shows: each action 1.2 s or more after the one before, each lesson line read. A window runs on the
-/// real clock, so each level's plays lie in a file of their own, which the tests run beside the others.
+/// what the screen shows: each action 1.2 s or more after the one before, each lesson line read. The first level is
+/// played from an empty user folder, from the title through the opening story. A window runs on the real clock, so
+/// each level's plays lie in a file of their own, which the tests run beside the others.
 class PersonsPaceWindowTest : public SeasonRoad, public testing::WithParamInterface<WindowPlay> {
 protected:
     void SetUp() override;

@@ -250,6 +250,9 @@ void SeasonRoad::PlayTheOpenedLevel(PlayedLevel& played) {
         }));
     LevelPlayer player = Player();
     ASSERT_TRUE(player.PlayToEnd()) << played.ToString() << " did not end\n" << player.Log();
+    for (const auto& [line, seen] : player.LinesRead()) {
+        played.linesRead.push_back(line);
+    }
     played.isWon = session->Result()->IsSuccess();
     played.score = session->Result()->GoalScore();
     played.goal = session->LevelVariant()->GoalValue();

@@ -24,6 +24,8 @@ struct PlayedLevel {
     std::string limit;
     /// Which try at this variant it was, counting from 1.
     int attempt = 1;
+    /// Each lesson line that the player read in it, in order.
+    std::vector<std::string> linesRead;
 
     std::string ToString() const;
 };

@@ -60,7 +60,7 @@ protected:
     /// Has the level's lessons past the first shift behind the player, but for the one under test.
     void PassLessonsBut(const std::string& lesson) {
         for (const char* key : {"first_shift", "first_elixir", "first_pest", "first_golden_hearts", "first_head_start",
-                                "first_hearts", "first_appetizer", "first_bogbelly"}) {
+                                "first_hearts", "first_appetizer", "first_bogbelly", "first_potions"}) {
             if (key != lesson) {
                 Save()->Onboarding()->TryCompleteTutorial(key);
             }
@@ -199,6 +199,7 @@ TEST_F(ContextualTutorialLevelTest, ASecondThiefInTheSameAttemptBringsNoSecondLe
 
 TEST_F(ContextualTutorialLevelTest, TheFirstPatronToAskForAnElixirBringsVeskasLessonOfHowOneIsMadeAndKept) {
     Save()->Onboarding()->TryCompleteTutorial("first_shift");
+    Save()->Onboarding()->TryCompleteTutorial("first_potions");
     Begin("l02", "v1");
     ASSERT_TRUE(StepUntil([&] { return runner->IsRunning(); }, 1200)) << "the second patron asks for an elixir";
     EXPECT_EQ(ActiveTutorial(), "first_elixir");
@@ -425,6 +426,30 @@ TEST_F(ContextualTutorialLevelTest, TheFirstLevelThatCountsHeartsSaysWhatItCount
     EXPECT_EQ(LessonsHeard(20.0f), std::vector<std::string>{}) << "said once, not again for the next patrons";
 }
 
+// The first venue's second level is the first that counts potions: Veska says so as its first patron waits, the shop
+// waiting on her line, which a tap on the shop ends only once it can have been read.
+TEST_F(ContextualTutorialLevelTest, TheFirstLevelThatCountsPotionsSaysWhatItCountsAsItsFirstPatronWaits) {
+    PassLessonsBut("first_potions");
+    Begin("l02", "v1");
+    ASSERT_TRUE(StepUntil([&] { return runner->IsRunning(); }, 600)) << "the first patron waits";
+    EXPECT_EQ(ActiveTutorial(), "first_potions");
+    EXPECT_TRUE(Find("Shop/Left/Bubble/Root/Back")->IsActiveSelf()) << "a patron has ordered";
+    const Handle<LevelDirector> director = Find<VenueGameplayController>("Gameplay")->LevelDirector();
+    const std::string line = "This shift counts potions: each one served counts at the top.";
+    ExpectLine(line);
+    Testing::Hand hand(*this);
+    hand.Tap("Tutorial/Overlay");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(runner->IsRunning()) << "eleven words are not read in a second and a half";
+    const float clock = director->DurationTimer()->ElapsedTime();
+    StepSeconds(20.0f);
+    EXPECT_EQ(director->DurationTimer()->ElapsedTime(), clock) << "the minute of the shift waits on her line";
+    hand.Tap("Lesson/Box");
+    EXPECT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120));
+    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_potions"));
+    EXPECT_EQ(LessonsHeard(20.0f), std::vector<std::string>{}) << "said once, not again for the next patrons";
+}
+
 /// A lesson, and a level like the one that brings it, but without what it speaks of.
 struct LevelWithout {
     const char* lesson;
@@ -445,13 +470,16 @@ TEST_P(ContextualTutorialAbsentTest, ALevelThatDoesNotBringItHasNoWordOfIt) {
 
 // The second venue's second level for coins, with the same patrons; the first venue's fourth level at its first star,
 // with an empty table; the second level with no worker taken along; the first venue's first level at its second star,
-// for coins, and its second level, for potions.
+// for coins, and its second level, for potions; and for the lesson of potions, the first level's second star and the
+// third level, for coins and hearts.
 INSTANTIATE_TEST_SUITE_P(Lessons, ContextualTutorialAbsentTest,
                          testing::Values(LevelWithout{"first_golden_hearts", "l02", "v2", "c02"},
                                          LevelWithout{"first_head_start", "l04", "v1", "c01"},
                                          LevelWithout{"first_worker", "l02", "v1", "c01"},
                                          LevelWithout{"first_hearts", "l01", "v2", "c01"},
-                                         LevelWithout{"first_hearts", "l02", "v1", "c01"}),
+                                         LevelWithout{"first_hearts", "l02", "v1", "c01"},
+                                         LevelWithout{"first_potions", "l01", "v2", "c01"},
+                                         LevelWithout{"first_potions", "l03", "v1", "c01"}),
                          [](const testing::TestParamInfo<LevelWithout>& info) {
                              return std::string(info.param.lesson) + "_" + info.param.level + info.param.variant;
                          });
@@ -487,7 +515,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LessonLoader{"first_pest", "Contextual"}, LessonLoader{"first_elixir", "Elixir"},
                     LessonLoader{"first_golden_hearts", "GoldenHearts"}, LessonLoader{"first_worker", "Worker"},
                     LessonLoader{"first_head_start", "HeadStart"}, LessonLoader{"first_hearts", "Hearts"},
-                    LessonLoader{"first_appetizer", "Appetizer"}, LessonLoader{"first_bogbelly", "Bogbelly"}),
+                    LessonLoader{"first_appetizer", "Appetizer"}, LessonLoader{"first_bogbelly", "Bogbelly"},
+                    LessonLoader{"first_potions", "Potions"}),
     [](const testing::TestParamInfo<LessonLoader>& info) { return info.param.loader; });
 
 /// The worker's lesson on an upright phone and in a wide window.

@@ -41,6 +41,13 @@ protected:
         StepSeconds(1.0f);
     }
 
+    /// A line that only a tap ends is read before the tap on its box, as a person does: its words take three seconds.
+    void ReadIfTheBoxEndsIt(const std::string& tap) {
+        if (tap == "Lesson/Box") {
+            StepSeconds(5.0f);
+        }
+    }
+
     std::string LineShown() const { return Shown("Lesson/Box") ? Find<Text>("Lesson/Box/Panel/Line")->GetText() : ""; }
 
     /// What of the floor the box stands over, of the things that a step may point at, and of the hands shown.
@@ -95,11 +102,13 @@ TEST_P(FirstLessonTest, EachStepIsTakenByTheFloorAndTheBoxStandsOverNothingThatI
              {"Now tap the water jug: water poured on a herb makes a tonic.", "Table/Water"},
              {"Here is her tonic. Drag it onto Maple, or tap it to hand it to her.", "Slot1/tonic"},
              {"They paid! Tap the coins on the counter before the next patron comes.", "Left/Coins"},
+             {"Coins are this shift's goal: the bar at the top fills as you earn them.", "Lesson/Box"},
              {"Two more patrons! Once more: a herb first, from the basket.", "Table/Herbs"},
              {"And the water on it, for a tonic.", "Table/Water"},
              {"This one is for the patron on the left, who came first: drag it there, or tap it.", "Slot1/tonic"}}) {
         SCOPED_TRACE(line);
         AwaitLine(line);
+        ReadIfTheBoxEndsIt(tap);
         EXPECT_TRUE(IsTheOnlyBox());
         EXPECT_EQ(CoveredByTheBox(), "");
         EXPECT_EQ(CutShortMarks(), "") << "a step that waits for the player shows no mark that reads as cut text";
@@ -136,8 +145,10 @@ TEST_P(FirstLessonTest, NobodysHeartsFadeFromTheFirstOrderOfTheSecondPartUntilIt
              {"Maple wants a tonic! Tap the herb basket to put a herb on the table.", "Table/Herbs"},
              {"Now tap the water jug: water poured on a herb makes a tonic.", "Table/Water"},
              {"Here is her tonic. Drag it onto Maple, or tap it to hand it to her.", "Slot1/tonic"},
-             {"They paid! Tap the coins on the counter before the next patron comes.", "Left/Coins"}}) {
+             {"They paid! Tap the coins on the counter before the next patron comes.", "Left/Coins"},
+             {"Coins are this shift's goal: the bar at the top fills as you earn them.", "Lesson/Box"}}) {
         AwaitLine(line);
+        ReadIfTheBoxEndsIt(tap);
         Testing::Hand(*this).Tap(tap);
     }
     // The first of the next two to order, and her hearts as her order shows.
@@ -160,9 +171,11 @@ TEST_P(FirstLessonTest, ATonicTappedAtTheLineThatNamesAPatronGoesToHerThoughTheO
              {"Now tap the water jug: water poured on a herb makes a tonic.", "Table/Water"},
              {"Here is her tonic. Drag it onto Maple, or tap it to hand it to her.", "Slot1/tonic"},
              {"They paid! Tap the coins on the counter before the next patron comes.", "Left/Coins"},
+             {"Coins are this shift's goal: the bar at the top fills as you earn them.", "Lesson/Box"},
              {"Two more patrons! Once more: a herb first, from the basket.", "Table/Herbs"},
              {"And the water on it, for a tonic.", "Table/Water"}}) {
         AwaitLine(line);
+        ReadIfTheBoxEndsIt(tap);
         Testing::Hand(*this).Tap(tap);
     }
     AwaitLine("This one is for the patron on the left, who came first: drag it there, or tap it.");

@@ -66,7 +66,7 @@ protected:
         BootGame();
         TutorialActiveState::Toggle(false, "");
         // Past every lesson, so that only the one handed over speaks.
-        for (const char* key : {"first_shift", "first_elixir", "first_pest", "first_hearts"}) {
+        for (const char* key : {"first_shift", "first_elixir", "first_pest", "first_hearts", "first_potions"}) {
             Save()->Onboarding()->TryCompleteTutorial(key);
         }
         ASSERT_TRUE(OpenSampleLevel("l02", "v1")->IsInitialized());

@@ -44,7 +44,7 @@ protected:
         // a moment as it comes.
         PassFirstSession();
         for (const char* lesson : {"first_appetizer", "first_elixir", "first_hearts", "first_golden_hearts",
-                                   "first_head_start", "first_pest", "first_worker"}) {
+                                   "first_head_start", "first_pest", "first_worker", "first_potions"}) {
             Save()->Onboarding()->TryCompleteTutorial(lesson);
         }
         // The chapter's record, as the hub makes it on the first visit; its appetizers have none of their own yet.

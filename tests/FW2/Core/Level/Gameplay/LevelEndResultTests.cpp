@@ -70,7 +70,7 @@ protected:
         PassFirstSession();
         // No lesson holds the clock or the patron.
         for (const char* lesson : {"first_elixir", "first_appetizer", "first_hearts", "first_golden_hearts",
-                                   "first_pest", "first_worker", "first_head_start", "first_chest"}) {
+                                   "first_pest", "first_worker", "first_head_start", "first_chest", "first_potions"}) {
             Save()->Onboarding()->TryCompleteTutorial(lesson);
         }
         const EndCase& given = GetParam();

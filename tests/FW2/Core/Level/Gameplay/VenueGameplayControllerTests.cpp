@@ -76,12 +76,13 @@ protected:
         }
         BootGame();
         // Past the first session, so that the first level opens without its scripted lesson over it, and past the
-        // lessons of the elixir and of the honey biscuits, which would hold the clock of a level that asks for an
-        // elixir or whose patron waits long enough to run low on hearts.
+        // lessons of the elixir, of the honey biscuits and of a goal of potions, which would hold the clock of a level
+        // that asks for an elixir, whose patron waits long enough to run low on hearts, or that counts potions.
         if (!asNewPlayer) {
             PassFirstSession();
             Save()->Onboarding()->TryCompleteTutorial("first_elixir");
             Save()->Onboarding()->TryCompleteTutorial("first_appetizer");
+            Save()->Onboarding()->TryCompleteTutorial("first_potions");
         }
         Note<OnLevelInitEventData>("init");
         Note<OnLevelStartedEventData>("started");

@@ -391,10 +391,10 @@ TEST_P(HubLessonLeftForALevelTest, ALevelStartedFromAListOpenedAsTheLessonComesI
     EXPECT_FALSE(GameSessionUtility::GetSavingSuspendedStatus()) << "the game saves as it did";
     EXPECT_FALSE(GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial)) << "no lesson waits behind the level";
     ASSERT_TRUE(StepUntil([] { return TutorialActiveState::IsTutorialActive(); }, 1200))
-        << "the elixir's lesson comes as the first patron asks for one";
+        << "the lesson of the level's goal comes as the first patron orders";
     std::string key;
     TutorialActiveState::Instance()->TryGetActiveTutorialState(key);
-    EXPECT_EQ(key, "first_elixir");
+    EXPECT_EQ(key, "first_potions");
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, HubLessonLeftForALevelTest, testing::Range(0, 2));
