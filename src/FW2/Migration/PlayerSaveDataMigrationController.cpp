@@ -55,7 +55,10 @@ Task<> PlayerSaveDataMigrationController::ApplyInFreeSlotThenGoOn() {
     const Ref<IPlayerSaveData> record = _migratedPlayerSaveData;
     if (PlayerDataController::TryGetInstance(players) && record && record != _appliedPlayerSaveData &&
         record != players->PlayerSaveData()) {
-        const int slot = FindFreeSlot(*players);
+        const int slot = co_await FindFreeSlotAsync(players);
+        if (!IsAlive()) {
+            co_return;
+        }
         if (slot < 0) {
             ShowPopup("label.savedata.noslot", "label.savedata.noslot.description");
             co_return;
@@ -85,14 +88,14 @@ Task<> PlayerSaveDataMigrationController::ApplyInFreeSlotThenGoOn() {
     ClickFirstSiblingButton();
 }
 
-int PlayerSaveDataMigrationController::FindFreeSlot(const PlayerDataController& players) {
-    for (int slot = 0; slot < players.AvailableSlots(); ++slot) {
+Task<int> PlayerSaveDataMigrationController::FindFreeSlotAsync(Ref<PlayerDataController> players) {
+    for (int slot = 0; slot < players->AvailableSlots(); ++slot) {
         // A slot with an unreadable file is still someone's game.
-        if (slot != players.ActiveSlot() && !players.HasDataFileOnDisk(slot)) {
-            return slot;
+        if (slot != players->ActiveSlot() && !co_await players->HasDataFileOnDiskAsync(slot)) {
+            co_return slot;
         }
     }
-    return -1;
+    co_return -1;
 }
 
 void PlayerSaveDataMigrationController::ClickFirstSiblingButton() {

@@ -60,7 +60,8 @@ private:
     void ShowPopup(const std::string& titleKey, const std::string& descriptionKey);
     Task<> ApplyInFreeSlotThenGoOn();
     /// -1 when every slot but the active one holds a file.
-    static int FindFreeSlot(const PlayerDataController& players);
+    /// The first slot other than the active one with no save on the disk, looked for in file jobs; -1 where none is.
+    static Task<int> FindFreeSlotAsync(Ref<PlayerDataController> players);
     void ClickFirstSiblingButton();
 
     Handle<SceneObject> _popupPrefab;

@@ -18,8 +18,11 @@
 #include "FW2/Support/FolderRoads.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/FailingOpenings.h"
+#include "Support/HangingFileSystem.h"
 #include "Support/SourceTree.h"
 #include "Trellis/IO/DiskUtility.h"
+
+#include <gmock/gmock.h>
 
 #include <cstring>
 
@@ -90,6 +93,33 @@ protected:
 
     Handle<SceneObject> _road;
 };
+
+// The slots' files are looked at in file jobs for the free slot: no frame reaches them.
+TEST_F(LocalMigrationRoadTest, TheFreeSlotIsLookedForFromNoFrame) {
+    PlaceLegacyFile("full.dat");
+    const auto migrator = _road->GetComponent<PlayerSaveDataMigrator>();
+    const auto controller = _road->GetComponent<PlayerSaveDataMigrationController>();
+    const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
+    ASSERT_TRUE(Await(players->SaveToDiskAsync()));
+    migrator->InvokeLoadLegacyPlayerDataAsync();
+    ASSERT_TRUE(StepUntil([&] {
+        WaitForWorkerThread();
+        return static_cast<bool>(migrator->Summary());
+    }));
+    migrator->InvokeMigrateLegacyPlayerDataAsync();
+    ASSERT_TRUE(StepUntil([&] {
+        WaitForWorkerThread();
+        return static_cast<bool>(controller->MigratedPlayerSaveData());
+    }));
+    Testing::HangingFileSystem disk;
+    disk.Watch(true);
+    controller->OverwritePlayerSaveData();
+    ASSERT_TRUE(StepUntil([&] { return players->ActiveSlot() == 1; }));
+    disk.Watch(false);
+    std::vector<std::string> calls = disk.GameThreadCalls();
+    std::erase_if(calls, [](const std::string& call) { return call.find("/Data/save_") == std::string::npos; });
+    EXPECT_THAT(calls, testing::IsEmpty()) << "the game's thread looked at the slots' files";
+}
 
 TEST_F(LocalMigrationRoadTest, ThePlayerOfTheDeviceLandsInAFreeSlotAndTheActiveOneIsKept) {
     PlaceLegacyFile("full.dat");

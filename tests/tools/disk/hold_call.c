@@ -5,7 +5,8 @@
 //     HOLD_CALL=fsync HOLD_PATH=save_0.dat HOLD_SECONDS=12 LD_PRELOAD=./hold_call.so build/release/fizzwick ...
 //
 // HOLD_CALL is "fsync" or "openat2"; the first such call on a file whose path holds HOLD_PATH, after HOLD_SKIP others
-// (0 by default), sleeps HOLD_SECONDS before it goes on. It writes a line to standard error as it holds and lets go.
+// (0 by default), sleeps HOLD_SECONDS before it goes on. With HOLD_WHOLE=1 the path must end with HOLD_PATH as a whole
+// name, so that "master.key" is not "master.key.copy". It writes a line to standard error as it holds and lets go.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdarg.h>
@@ -19,10 +20,24 @@
 
 static atomic_int seen = 0;
 
+/// Whether the path ends with the name, whole: all of the path, or after a "/".
+static int EndsWithName(const char* path, const char* name) {
+    const size_t pathLength = strlen(path);
+    const size_t nameLength = strlen(name);
+    if (nameLength > pathLength || strcmp(path + pathLength - nameLength, name) != 0) {
+        return 0;
+    }
+    return nameLength == pathLength || path[pathLength - nameLength - 1] == '/';
+}
+
 static int Wanted(const char* call, const char* path) {
     const char* heldCall = getenv("HOLD_CALL");
     const char* heldPath = getenv("HOLD_PATH");
-    if (!heldCall || strcmp(heldCall, call) != 0 || !path || (heldPath && !strstr(path, heldPath))) {
+    const char* whole = getenv("HOLD_WHOLE");
+    if (!heldCall || strcmp(heldCall, call) != 0 || !path) {
+        return 0;
+    }
+    if (heldPath && (whole && strcmp(whole, "1") == 0 ? !EndsWithName(path, heldPath) : !strstr(path, heldPath))) {
         return 0;
     }
     const char* skip = getenv("HOLD_SKIP");

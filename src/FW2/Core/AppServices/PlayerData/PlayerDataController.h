@@ -47,6 +47,7 @@ public:
     Task<std::vector<Ref<PlayerSaveMeta>>> LoadMetaFilesAsync() const { return GetGameService()->LoadMetaFilesAsync(); }
     std::vector<Ref<PlayerSaveMeta>> GetLoadedMetaFiles() const { return GetGameService()->PlayerSaveMetas(); }
     bool HasDataFileOnDisk(int slot) const { return GetGameService()->HasDataFileOnDisk(slot); }
+    Task<bool> HasDataFileOnDiskAsync(int slot) const { return GetGameService()->HasDataFileOnDiskAsync(slot); }
     bool HasSaveWithoutSummary(int slot) const { return GetGameService()->HasSaveWithoutSummary(slot); }
     bool IsSlotReadableNow(int slot) const { return GetGameService()->IsSlotReadableNow(slot); }
     bool IsActiveSaveStandIn() const { return GetGameService()->IsActiveSaveStandIn(); }

@@ -611,6 +611,13 @@ bool PlayerDataService::HasDataFileOnDisk(int slot) const {
            SlotFiles(*_saveDataController, GetSaveFileDescriptor(slot)).HasSave();
 }
 
+Task<bool> PlayerDataService::HasDataFileOnDiskAsync(int slot) const {
+    if (!HasSlot(slot) || !_saveDataController) {
+        co_return false;
+    }
+    co_return (co_await SlotFiles::LookAsync(*_saveDataController, GetSaveFileDescriptor(slot))).HasSave();
+}
+
 int PlayerDataService::FetchLastUsedSlotIndex() const {
     const Ref<ApplicationGameStateData> state = FindApplicationState();
     const int slot = state ? state->LastUsedSaveSlotIndex() : Global<Settings>().GetInt(ActiveSlotKeyFallback);

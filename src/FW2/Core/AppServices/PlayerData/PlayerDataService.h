@@ -97,6 +97,8 @@ public:
     const std::vector<Ref<PlayerSaveMeta>>& PlayerSaveMetas() const { return _playerSaveMetas; }
     /// Whether the slot has a save on the device, or a backup of one, readable or not.
     bool HasDataFileOnDisk(int slot) const;
+    /// The same, looked at in file jobs while the frames go on.
+    Task<bool> HasDataFileOnDiskAsync(int slot) const;
     /// The same of a slot whose summary the last read of them did not give, as that read looked in a file job.
     bool HasSaveWithoutSummary(int slot) const { return _savesWithoutSummary.contains(slot); }
     /// False for a slot whose save or summary the system would not read when it was last asked for, for a reason that
