@@ -81,12 +81,13 @@ Engine::Bytes EncodeToMemory(const Bitmap& picture, auto save) {
 
 } // namespace
 
-SdlImageCodec::SdlImageCodec() {
+SdlImageCodec::SdlImageCodec() : _bitmapFormat(SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 SdlImageCodec::~SdlImageCodec() {
     IMG_Quit();
+    SDL_FreeFormat(_bitmapFormat);
 }
 
 Bitmap SdlImageCodec::Decode(Engine::ByteView bytes) {
