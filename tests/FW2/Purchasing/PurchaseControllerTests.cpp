@@ -81,6 +81,9 @@ protected:
     }
 
     static constexpr const char* Pouch = "resources/gems/gem.pouch";
+    /// Enough frames for a save to reach the disk, each of its file jobs (its keys, its looks, its write) handed back
+    /// a frame after it was given.
+    static constexpr int SaveFrames = 40;
 
     Handle<StoreListingPurchaseController> controller;
     Subscriptions subscriptions;
@@ -96,7 +99,7 @@ TEST_F(PurchaseControllerTest, APaidPurchaseIsFinishedOnceItsClaimIsSaved) {
     EXPECT_EQ(Store().FinishCount(), 0);
     purchased->ConfirmReceived();
     purchased->ConfirmReceived();
-    Step(10);
+    Step(SaveFrames);
     EXPECT_EQ(Unclaimed(), 0u);
     ASSERT_EQ(Ledger()->Transactions().size(), 1u);
     EXPECT_TRUE(First(Ledger()->Transactions())->IsClaimed());
@@ -149,7 +152,7 @@ TEST_F(PurchaseControllerTest, ADeferredPurchaseKeepsItsEntryUntilItIsPaid) {
     // The store was started again with the game, and the approval came with it.
     ProcessPending();
     listings->ConfirmReceived();
-    Step(10);
+    Step(SaveFrames);
     EXPECT_EQ(log, "DL1") << "Paid on the way: granted.";
     EXPECT_EQ(Unclaimed(), 0u);
 }
@@ -167,7 +170,7 @@ TEST_F(PurchaseControllerTest, ADeferredPurchaseRefusedWhileTheGameWasAwayIsTold
     ProcessPending();
     EXPECT_EQ(log, "DX0L0") << "Said as a plain failure, and nothing to grant.";
     listings->ConfirmReceived();
-    Step(10);
+    Step(SaveFrames);
     EXPECT_EQ(Store().FinishCount(), 1);
     EXPECT_TRUE(Store().GetTransactions().empty());
     const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
@@ -191,7 +194,7 @@ TEST_F(PurchaseControllerTest, ProcessingPendingPurchasesLeavesTheEntriesOfThose
     ASSERT_TRUE(StoreListingUtility::TryPrepareStoreListingTransaction(Listing(Pouch), priceTag, 1, entry));
     ProcessPending();
     listings->ConfirmReceived();
-    Step(10);
+    Step(SaveFrames);
     EXPECT_EQ(log, "L0");
     EXPECT_EQ(Unclaimed(), 1u) << "Its payment, when it comes, still finds it.";
 }
@@ -204,7 +207,7 @@ TEST_F(PurchaseControllerTest, APurchasePaidButNotConfirmedIsGrantedOnceAfterARe
     EXPECT_EQ(log, "PL1");
     EXPECT_EQ(listings->StoreListingDefinitions()[0], Listing(Pouch));
     listings->ConfirmReceived();
-    Step(10);
+    Step(SaveFrames);
     EXPECT_EQ(Unclaimed(), 0u);
     EXPECT_EQ(Store().FinishCount(), 1);
     ProcessPending();
@@ -217,28 +220,28 @@ TEST_F(PurchaseControllerTest, AClaimThatWasNotSavedIsFinishedOnlyAfterALaterSav
     Buy();
     playerData->SuspendSaving(true);
     purchased->ConfirmReceived();
-    Step(10);
+    Step(SaveFrames);
     EXPECT_EQ(Store().FinishCount(), 0) << "The grant is not on disk.";
 
     playerData->SuspendSaving(false);
     ProcessPending();
     EXPECT_EQ(log, "PL0") << "It was claimed already, so nothing is granted again.";
     listings->ConfirmReceived();
-    Step(10);
+    Step(SaveFrames);
     EXPECT_EQ(Store().FinishCount(), 1) << "Claimed earlier and saved now: finished.";
 }
 
 TEST_F(PurchaseControllerTest, EveryClaimIsKeptForGoodSoThatAPurchaseTurnsForcedAdsOffInALaterSitting) {
     Buy();
     purchased->ConfirmReceived();
-    Step(10);
+    Step(SaveFrames);
     ASSERT_EQ(Store().FinishCount(), 1);
     // The player leaves before playing a level; the hubs of the next sittings process what the store holds.
     for (int sitting = 0; sitting < 2; ++sitting) {
         RestartGame();
         ProcessPending();
         listings->ConfirmReceived();
-        Step(10);
+        Step(SaveFrames);
     }
     ASSERT_EQ(Ledger()->Transactions().size(), 1u) << "kept, so that a later revocation by the store still finds it";
     EXPECT_TRUE(First(Ledger()->Transactions())->IsClaimed());
@@ -256,7 +259,7 @@ TEST_F(PurchaseControllerTest, APaymentThatNoEntryOfThisSaveNamesIsLeftAtTheStor
     ProcessPending();
     EXPECT_EQ(log, "PL0");
     listings->ConfirmReceived();
-    Step(10);
+    Step(SaveFrames);
     EXPECT_EQ(Store().FinishCount(), 0) << "Another slot may still grant it.";
     EXPECT_EQ(Store().GetTransactions().size(), 1u);
 }
@@ -269,7 +272,7 @@ TEST_F(PurchaseControllerTest, TwoPaymentsOfOneProductNeedAnEntryEach) {
     ProcessPending();
     EXPECT_EQ(log, "PPL1") << "One entry grants one payment.";
     listings->ConfirmReceived();
-    Step(10);
+    Step(SaveFrames);
     EXPECT_EQ(Store().FinishCount(), 1);
 }
 
@@ -292,7 +295,7 @@ TEST_F(RestoreTest, ARestoredPurchaseIsClaimedOnConfirmationAndNotGrantedAgain) 
     Await(controller->RestorePurchasesIfAnyAsync(false));
     EXPECT_EQ(log, "PR1");
     listings->ConfirmReceived();
-    Step(10);
+    Step(SaveFrames);
     EXPECT_EQ(Unclaimed(), 0u);
     Await(controller->RestorePurchasesIfAnyAsync(true));
     EXPECT_EQ(log, "PR1R0") << "Claimed, it is not granted again.";
@@ -340,19 +343,19 @@ TEST_F(PurchaseGrantTest, APaymentApprovedWhileAPendingPassWaitsForTheStoreIsGra
         const int finished = Store().FinishCount();
         Store().SetOutcome(LocalStoreOutcome::DeferredThenPaid);
         controller->PurchaseStoreListingProductAsync(Listing(Pouch));
-        Step(10);
+        Step(SaveFrames);
         Task<> pass;
         if (passWaits) {
             pass = controller->ProcessPendingTransactionsIfAnyAsync();
-            Step(5);
+            Step(SaveFrames / 2);
         }
         Store().SettleDeferredPurchases();
-        Step(5);
+        Step(SaveFrames / 2);
         if (!passWaits) {
             pass = controller->ProcessPendingTransactionsIfAnyAsync();
         }
         ASSERT_TRUE(StepUntil([&pass] { return pass.IsCompleted(); }));
-        Step(20);
+        Step(SaveFrames);
         EXPECT_EQ(Gems(Save()), gems + 50) << "one payment, one grant";
         EXPECT_EQ(Gems(OnDisk()), gems + 50);
         EXPECT_EQ(Unclaimed(), 0u);
@@ -387,7 +390,7 @@ TEST_F(FailedGrantTest, APendingPaymentWhoseGoodsWereNotGrantedIsNeitherClaimedN
     WireDistributor();
     const int gems = Gems(Save());
     ProcessPending();
-    Step(10);
+    Step(SaveFrames);
     EXPECT_EQ(Gems(Save()), gems + 50);
     ASSERT_EQ(Unclaimed(), 1u) << "the purse's entry waits for a grant";
     EXPECT_EQ(First(Ledger()->UnclaimedTransactions())->BillingProductId(), "gems_300");
