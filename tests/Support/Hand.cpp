@@ -79,24 +79,22 @@ Hand& Hand::Press(const Target& target) {
             const std::vector<RaycastResult> hits = GraphicRaycaster::RaycastAll(point);
             return hits.empty() ? std::string("nothing") : hits.front().object->Path();
         });
-    _position = target.ScreenPoint();
-    if (IsMouse()) {
-        InputFeed::MoveMouse(_position);
-        InputFeed::PressMouse();
-    } else {
-        InputFeed::PressFinger(_fingerId, _position);
-    }
+    PressDown(target.ScreenPoint());
     return Step();
 }
 
-Hand& Hand::TapAtOnce(const Target& target) {
-    _position = target.ScreenPoint();
+void Hand::PressDown(Vec2 point) {
+    _position = point;
     if (IsMouse()) {
         InputFeed::MoveMouse(_position);
         InputFeed::PressMouse();
     } else {
         InputFeed::PressFinger(_fingerId, _position);
     }
+}
+
+Hand& Hand::TapAtOnce(const Target& target) {
+    PressDown(target.ScreenPoint());
     return Step().Release();
 }
 

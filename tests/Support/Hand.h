@@ -60,6 +60,8 @@ public:
 private:
     bool IsMouse() const { return _fingerId == MouseFingerId; }
     Hand& Step();
+    /// The finger or the mouse's button goes down there, with no look first.
+    void PressDown(Vec2 point);
     /// Steps until the person has seen what they aim at: `what` says what that is, as the failure names it when it
     /// never stands.
     void LookUntil(const std::function<bool()>& isSeen, const std::function<std::string()>& what);

@@ -1,7 +1,6 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Settings.h"
-#include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -19,12 +18,14 @@
 #include "FW2/Purchasing/PurchasingService.h"
 #include "FW2/Purchasing/StoreListingPurchaseController.h"
 #include "FW2/Purchasing/StoreListingPurchaseDistributor.h"
+#include "FW2/Support/WiredMarket.h"
 #include "Platform/LocalGamesServices.h"
 #include "Platform/LocalStoreBilling.h"
 #include "Support/FaultyFileSystem.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace Quill::Testing {
 
@@ -39,22 +40,6 @@ constexpr const char* Pouch = "resources/gems/gem.pouch";
 /// Each store numbers its first purchase 1, as a new install does; the marks set the two devices' ids apart.
 constexpr const char* DevicesPouch = "LOCAL.1.d1d1d1d1d1d1d1d1";
 constexpr const char* CopysPouch = "LOCAL.1.c0c0c0c0c0c0c0c0";
-
-/// Answers every question alike.
-class SteadyDelegate final : public IGooglePlayGamesCloudSyncDelegate {
-public:
-    explicit SteadyDelegate(Resolution answer) : _answer(answer) {}
-    Task<PlayerSaveDataConflictResolution> ResolveConflictAsync(Ref<PlayerSaveDataVersion>,
-                                                                Ref<PlayerSaveDataVersion>) override {
-        co_return _answer;
-    }
-    Task<PlayerSaveDataTransferResolution> ResolveTransferAsync() override {
-        co_return PlayerSaveDataTransferResolution::AllowTransfer;
-    }
-
-private:
-    Resolution _answer;
-};
 
 /// A device that bought a pouch apart from the cloud, whose copy another device put up with a pouch of its own, and
 /// which takes that copy: unasked as the newer, or by the player's answer. The game is ended at a file operation of the
@@ -213,18 +198,7 @@ protected:
             return Cloud() && Cloud()->IsFeatureAvailable() && PurchasingService::Instance() &&
                    PurchasingService::Instance()->IsStoreInitialized();
         }));
-        const Handle<SceneObject> market = SceneObject::Create("Market");
-        _controller = market->AddComponent<StoreListingPurchaseController>();
-        _distributor = market->AddComponent<StoreListingPurchaseDistributor>();
-        _subscriptions.Clear();
-        _subscriptions += _controller->OnStoreListingPurchasedAsObservable().Subscribe(
-            this,
-            [this](const Ref<IOnStoreListingPurchasedEventData>& e) { _distributor->OnStoreListingPurchased(e); });
-        _subscriptions += _controller->OnProcessedPendingTransactionsAsObservable().Subscribe(
-            this,
-            [this](const Ref<IOnStoreListingsPurchasedEventData>& e) { _distributor->OnStoreListingsPurchased(e); });
-        _subscriptions += _controller->OnStoreListingPurchaseDeferredAsObservable().Subscribe(
-            this, [this](const auto&) { _isDeferred = true; });
+        _market.emplace();
     }
 
     static LocalStoreBilling& Store() { return *FindPort<IStoreBilling>().Cast<LocalStoreBilling>(); }
@@ -234,10 +208,7 @@ protected:
         return Format("{0} and {1} on its way", Game(save), save->Ledger()->UnclaimedTransactions().size());
     }
 
-    Handle<StoreListingPurchaseController> _controller;
-    Handle<StoreListingPurchaseDistributor> _distributor;
-    Subscriptions _subscriptions;
-    bool _isDeferred = false;
+    std::optional<WiredMarket> _market;
 };
 
 // The device buys a pouch that waits for the store's approval, and takes another device's copy, unasked as the newer
@@ -259,9 +230,9 @@ TEST_F(CloudPurchaseOnItsWayTest, APurchaseOnItsWayFollowsTheTakenCopyAndIsGrant
         Store().SetOutcome(LocalStoreOutcome::DeferredThenPaid);
         Ref<IStoreListingDefinition> pouch;
         ASSERT_TRUE(StoreListingUtility::TryGetStoreListing(Pouch, pouch));
-        _isDeferred = false;
-        _controller->PurchaseStoreListingProductAsync(pouch);
-        ASSERT_TRUE(StepUntil([this] { return _isDeferred; })) << "the market says \"Purchase pending\"";
+        _market->ClearTold();
+        _market->Controller().PurchaseStoreListingProductAsync(pouch);
+        ASSERT_TRUE(StepUntil([this] { return _market->WasDeferred(); })) << "the market says \"Purchase pending\"";
         ASSERT_EQ(Save()->Ledger()->UnclaimedTransactions().size(), 1u);
         // The save of the purchase's entry goes up first; the other device's copy comes after it.
         ASSERT_TRUE(StepUntil([this] { return CloudCopy(0) != "none"; }));
@@ -281,7 +252,7 @@ TEST_F(CloudPurchaseOnItsWayTest, APurchaseOnItsWayFollowsTheTakenCopyAndIsGrant
         // The store's next start settles the payment; the landing processes what the store holds.
         Restart();
         ASSERT_NO_FATAL_FAILURE(StartWithTheMarket());
-        Await(_controller->ProcessPendingTransactionsIfAnyAsync());
+        Await(_market->Controller().ProcessPendingTransactionsIfAnyAsync());
         Step(20);
         ASSERT_EQ(Store().FinishedTransactions().size(), 1u) << "paid, granted and finished";
         const std::string devicesPouch = Store().FinishedTransactions().front().id;
@@ -289,7 +260,7 @@ TEST_F(CloudPurchaseOnItsWayTest, APurchaseOnItsWayFollowsTheTakenCopyAndIsGrant
         std::ranges::sort(both);
         EXPECT_EQ(WithOnItsWay(Save()),
                   Format("Rowan {0} gems: {1} {2} and 0 on its way", copysGems + 50, both[0], both[1]));
-        Await(_controller->ProcessPendingTransactionsIfAnyAsync());
+        Await(_market->Controller().ProcessPendingTransactionsIfAnyAsync());
         Step(20);
         EXPECT_EQ(Gems(Save()), copysGems + 50) << "once";
     }

@@ -2,7 +2,6 @@
 #include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Settings.h"
-#include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -19,7 +18,7 @@
 #include "FW2/Google/CloudTest.h"
 #include "FW2/Purchasing/PurchasingService.h"
 #include "FW2/Purchasing/StoreListingPurchaseController.h"
-#include "FW2/Purchasing/StoreListingPurchaseDistributor.h"
+#include "FW2/Support/WiredMarket.h"
 #include "Platform/LocalGamesServices.h"
 #include "Platform/LocalStoreBilling.h"
 #include "Support/FaultyFileSystem.h"
@@ -42,28 +41,6 @@ using Resolution = PlayerSaveDataConflictResolution;
 constexpr const char* Pouch = "resources/gems/gem.pouch";
 constexpr int PouchGems = 50;
 constexpr const char* Account = "hazel";
-
-/// Answers every question alike, and counts them.
-class SteadyDelegate final : public IGooglePlayGamesCloudSyncDelegate {
-public:
-    explicit SteadyDelegate(Resolution answer, Action<> onAnswer = {})
-        : _answer(answer), _onAnswer(std::move(onAnswer)) {}
-    Task<PlayerSaveDataConflictResolution> ResolveConflictAsync(Ref<PlayerSaveDataVersion>,
-                                                                Ref<PlayerSaveDataVersion>) override {
-        ++_questions;
-        _onAnswer.InvokeIfSet();
-        co_return _answer;
-    }
-    Task<PlayerSaveDataTransferResolution> ResolveTransferAsync() override {
-        co_return PlayerSaveDataTransferResolution::AllowTransfer;
-    }
-    int Questions() const { return _questions; }
-
-private:
-    Resolution _answer;
-    Action<> _onAnswer;
-    int _questions = 0;
-};
 
 /// What a row's devices do, one after the other, before the deciding device syncs: asked, the player answers; unasked,
 /// the sync takes the cloud's copy or puts the device's up.
@@ -136,7 +113,7 @@ protected:
     using Disk = std::map<std::string, Bytes>;
 
     void TearDown() override {
-        _subscriptions.Clear();
+        _market.reset();
         CloudTest::TearDown();
     }
 
@@ -207,24 +184,13 @@ protected:
             return Cloud() && (!isSignedIn || Cloud()->IsFeatureAvailable()) && PurchasingService::Instance() &&
                    PurchasingService::Instance()->IsStoreInitialized();
         }));
-        const Handle<SceneObject> market = SceneObject::Create("Market");
-        _controller = market->AddComponent<StoreListingPurchaseController>();
-        _distributor = market->AddComponent<StoreListingPurchaseDistributor>();
-        _subscriptions.Clear();
-        _subscriptions += _controller->OnStoreListingPurchasedAsObservable().Subscribe(
-            this,
-            [this](const Ref<IOnStoreListingPurchasedEventData>& e) { _distributor->OnStoreListingPurchased(e); });
-        _subscriptions += _controller->OnProcessedPendingTransactionsAsObservable().Subscribe(
-            this,
-            [this](const Ref<IOnStoreListingsPurchasedEventData>& e) { _distributor->OnStoreListingsPurchased(e); });
-        _subscriptions += _controller->OnStoreListingPurchaseDeferredAsObservable().Subscribe(
-            this, [this](const auto&) { _isDeferred = true; });
+        _market.emplace();
         _isUp = true;
         // The start syncs every slot, leaving a question for later, and then opens the hub, whose counter reads the
         // gems and which processes what the store settled while the game was away.
         Await(Cloud()->SyncAllPlayerDataSlots(New<SteadyDelegate>(Resolution::IgnoreAndResolveLater)));
         Gems(Save());
-        Await(_controller->ProcessPendingTransactionsIfAnyAsync());
+        Await(_market->Controller().ProcessPendingTransactionsIfAnyAsync());
         Step(20);
     }
 
@@ -239,11 +205,11 @@ protected:
         Store().SetOutcome(outcome);
         Ref<IStoreListingDefinition> pouch;
         ASSERT_TRUE(StoreListingUtility::TryGetStoreListing(Pouch, pouch));
-        _isDeferred = false;
+        _market->ClearTold();
         const int finished = static_cast<int>(Store().FinishedTransactions().size());
-        _controller->PurchaseStoreListingProductAsync(pouch);
+        _market->Controller().PurchaseStoreListingProductAsync(pouch);
         if (outcome == LocalStoreOutcome::DeferredThenPaid) {
-            ASSERT_TRUE(StepUntil([this] { return _isDeferred; })) << "the market says \"Purchase pending\"";
+            ASSERT_TRUE(StepUntil([this] { return _market->WasDeferred(); })) << "the market says \"Purchase pending\"";
         } else {
             ASSERT_TRUE(StepUntil([&] { return static_cast<int>(Store().FinishedTransactions().size()) > finished; }))
                 << "paid, granted and finished";
@@ -594,10 +560,7 @@ protected:
     char _current = 0;
     bool _isUp = false;
     int _baseGems = 0;
-    Handle<StoreListingPurchaseController> _controller;
-    Handle<StoreListingPurchaseDistributor> _distributor;
-    Subscriptions _subscriptions;
-    bool _isDeferred = false;
+    std::optional<WiredMarket> _market;
 };
 
 TEST_P(CloudDevicesTest, EveryPaidTransactionOfEveryStoreIsGrantedOnceOnEveryDeviceAndInTheCloud) {

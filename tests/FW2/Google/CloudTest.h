@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Function.h"
 #include "FW2/Google/GooglePlayGamesCloudDataService.h"
 #include "FW2/Support/GameTest.h"
 #include "Platform/LocalGamesServices.h"
@@ -10,6 +11,28 @@
 namespace Quill::Testing {
 
 using Service = GooglePlayGamesCloudDataService;
+
+/// Answers every question of a sync alike, and counts them.
+class SteadyDelegate final : public IGooglePlayGamesCloudSyncDelegate {
+public:
+    explicit SteadyDelegate(PlayerSaveDataConflictResolution answer, Action<> onAnswer = {})
+        : _answer(answer), _onAnswer(std::move(onAnswer)) {}
+    Task<PlayerSaveDataConflictResolution> ResolveConflictAsync(Ref<PlayerSaveDataVersion>,
+                                                                Ref<PlayerSaveDataVersion>) override {
+        ++_questions;
+        _onAnswer.InvokeIfSet();
+        co_return _answer;
+    }
+    Task<PlayerSaveDataTransferResolution> ResolveTransferAsync() override {
+        co_return PlayerSaveDataTransferResolution::AllowTransfer;
+    }
+    int Questions() const { return _questions; }
+
+private:
+    PlayerSaveDataConflictResolution _answer;
+    Action<> _onAnswer;
+    int _questions = 0;
+};
 
 /// The game with the platform's sign-in and the cloud sync service, on a cloud of its own. Each account's copies are
 /// summed up as the nickname of the save and its version: "Hazel v3".

@@ -1,6 +1,5 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/Files.h"
-#include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -9,8 +8,8 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Purchasing/PurchasingService.h"
 #include "FW2/Purchasing/StoreListingPurchaseController.h"
-#include "FW2/Purchasing/StoreListingPurchaseDistributor.h"
 #include "FW2/Support/GameTest.h"
+#include "FW2/Support/WiredMarket.h"
 #include "Platform/LocalStoreBilling.h"
 #include "Support/FailingOpenings.h"
 #include "Support/FaultyFileSystem.h"
@@ -18,14 +17,14 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 namespace Quill::FW2 {
 namespace {
 
 using Platform::LocalStoreBilling;
 
-/// The market as content wires it: a controller whose purchases, and whose pending purchases, go to a distributor. What
-/// the player is told of a purchase is noted as letters: "P" purchased, "D" waiting for approval, "X" failed.
+/// The market as content wires it, in a game started on a disk that the test lays out.
 class PurchaseKillTest : public Testing::GameTest {
 protected:
     using Disk = std::map<std::string, Bytes>;
@@ -36,21 +35,7 @@ protected:
         BootGame();
         const bool isStoreReady = StepUntil([] { return PurchasingService::Instance()->IsStoreInitialized(); });
         ASSERT_TRUE(isStoreReady || !needsTheStore);
-        const Handle<SceneObject> market = SceneObject::Create("Market");
-        controller = market->AddComponent<StoreListingPurchaseController>();
-        distributor = market->AddComponent<StoreListingPurchaseDistributor>();
-        subscriptions.Clear();
-        subscriptions += controller->OnStoreListingPurchasedAsObservable().Subscribe(
-            this, [this](const Ref<IOnStoreListingPurchasedEventData>& e) { distributor->OnStoreListingPurchased(e); });
-        subscriptions += controller->OnProcessedPendingTransactionsAsObservable().Subscribe(
-            this,
-            [this](const Ref<IOnStoreListingsPurchasedEventData>& e) { distributor->OnStoreListingsPurchased(e); });
-        subscriptions +=
-            controller->OnStoreListingPurchasedAsObservable().Subscribe(this, [this](const auto&) { told += "P"; });
-        subscriptions += controller->OnStoreListingPurchaseDeferredAsObservable().Subscribe(
-            this, [this](const auto&) { told += "D"; });
-        subscriptions += controller->OnStoreListingPurchaseFailedAsObservable().Subscribe(
-            this, [this](const auto&) { told += "X"; });
+        market.emplace();
     }
 
     void StartOn(const Disk& disk) {
@@ -74,8 +59,8 @@ protected:
     void BuyAPouch() {
         Ref<IStoreListingDefinition> pouch;
         ASSERT_TRUE(StoreListingUtility::TryGetStoreListing("resources/gems/gem.pouch", pouch));
-        const Task<> purchase = controller->PurchaseStoreListingProductAsync(pouch);
-        EXPECT_TRUE(StepUntil([&] { return purchase.IsCompleted() || told.find('D') != std::string::npos; }));
+        const Task<> purchase = market->Controller().PurchaseStoreListingProductAsync(pouch);
+        EXPECT_TRUE(StepUntil([&] { return purchase.IsCompleted() || market->WasDeferred(); }));
         if (purchase.IsCompleted()) {
             purchase.Result();
         }
@@ -87,7 +72,7 @@ protected:
     int StartAgainAndProcessPending() {
         Restart();
         Start();
-        Await(controller->ProcessPendingTransactionsIfAnyAsync());
+        Await(market->Controller().ProcessPendingTransactionsIfAnyAsync());
         Step(20);
         EXPECT_TRUE(Store().GetTransactions().empty() ||
                     Store().GetTransactions()[0].state != Engine::StoreTransactionPurchased)
@@ -117,10 +102,7 @@ protected:
     static int Gems() { return Save()->Inventory()->CountResource(Config()->Content()->UniversalGem()); }
     static LocalStoreBilling& Store() { return *FindPort<IStoreBilling>().Cast<LocalStoreBilling>(); }
 
-    Handle<StoreListingPurchaseController> controller;
-    Handle<StoreListingPurchaseDistributor> distributor;
-    Subscriptions subscriptions;
-    std::string told;
+    std::optional<Testing::WiredMarket> market;
 };
 
 // The game dies at each file operation of a purchase in turn, from the ledger entry through the store's payment to the
@@ -177,7 +159,7 @@ TEST_P(PurchaseOnAFailingDiskTest, EndsGrantedOnceOrUnpaidAndToldSo) {
             SCOPED_TRACE(testing::PrintToString(fault) + " at operation " + std::to_string(operation) + " of the " +
                          testing::PrintToString(thread) + " thread");
             StartOn(before);
-            told.clear();
+            market->ClearTold();
             {
                 Testing::FaultyFileSystem disk(fault, operation, thread);
                 try {
@@ -191,16 +173,16 @@ TEST_P(PurchaseOnAFailingDiskTest, EndsGrantedOnceOrUnpaidAndToldSo) {
                 }
             }
             TakeErrors();
-            const bool wasToldFailed = told.find('X') != std::string::npos;
-            const bool wasToldPaid = told.find_first_of("PD") != std::string::npos;
+            const bool wasToldFailed = market->Told().find('X') != std::string::npos;
+            const bool wasToldPaid = market->Told().find_first_of("PD") != std::string::npos;
 
             const int paid = StartAgainAndProcessPending();
             EXPECT_LE(paid, 1);
             EXPECT_EQ(Gems(), gemsBefore + 50 * paid) << "Granted once for each payment, and only then.";
             if (fault != Testing::FileFault::Death) {
-                EXPECT_FALSE(wasToldFailed && wasToldPaid) << told;
-                EXPECT_TRUE(!wasToldFailed || paid == 0) << "Told that nothing was charged: " << told;
-                EXPECT_TRUE(!wasToldPaid || paid == 1) << "Told that it was paid or would be: " << told;
+                EXPECT_FALSE(wasToldFailed && wasToldPaid) << market->Told();
+                EXPECT_TRUE(!wasToldFailed || paid == 0) << "Told that nothing was charged: " << market->Told();
+                EXPECT_TRUE(!wasToldPaid || paid == 1) << "Told that it was paid or would be: " << market->Told();
             }
             Restart();
             Start();
