@@ -23,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -223,6 +224,13 @@ void FailSystemCall(pid_t thread, int error) {
     ptrace(PTRACE_SETREGS, thread, nullptr, &registers);
 }
 
+/// The paths of descriptors have their links resolved, those that the program names may not: each is compared resolved.
+std::string ResolvedPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+    return error ? path : resolved.string();
+}
+
 } // namespace
 
 ChildProcess::ChildProcess(std::vector<std::string> arguments, std::string outputPath, Watch watch)
@@ -310,19 +318,57 @@ int ChildProcess::FailFileChanges(const std::string& folder, int first, int last
 }
 
 int ChildProcess::FollowFileChanges(const std::string& folder, int count, const FileFailure& failure) {
-    // The paths of descriptors have their links resolved, those that the program names may not.
-    const auto canonical = [](const std::string& path) {
-        std::error_code error;
-        const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
-        return error ? path : resolved.string();
-    };
-    const std::string root = canonical(folder);
-    const std::string output = canonical(_outputPath);
+    const std::string root = ResolvedPath(folder);
+    const std::string output = ResolvedPath(_outputPath);
     const auto isUnderFolder = [&](const std::string& named) {
-        const std::string path = canonical(named);
+        const std::string path = ResolvedPath(named);
         return (path == root || path.starts_with(root + "/")) && path != output;
     };
     int seen = 0;
+    FollowSystemCalls(failure.error, [&](pid_t thread) {
+        if (!std::ranges::any_of(ChangedPaths(thread), isUnderFolder)) {
+            return Call::Made;
+        }
+        if (++seen == count) {
+            return Call::Held;
+        }
+        return seen >= failure.first && seen <= failure.last ? Call::Failed : Call::Made;
+    });
+    return seen;
+}
+
+int ChildProcess::FailOpeningsForReading(const std::string& path, int error, int count) {
+    const std::string target = ResolvedPath(path);
+    int failing = 0;
+    FollowSystemCalls(error, [&](pid_t thread) {
+        const std::string opened = OpenedForReading(thread);
+        if (opened.empty() || failing == count || ResolvedPath(opened) != target) {
+            return Call::Made;
+        }
+        ++failing;
+        return Call::Failed;
+    });
+    return failing;
+}
+
+int ChildProcess::FailLookAt(const std::string& path, int error, int look) {
+    // A descriptor's path and a look by an empty name within it come with a trailing "/" or none; both are the path.
+    const auto resolved = [](const std::string& named) {
+        return std::string(Paths::TrimTrailing(ResolvedPath(named)));
+    };
+    const std::string target = resolved(path);
+    int seen = 0;
+    FollowSystemCalls(error, [&](pid_t thread) {
+        const std::string looked = LookedAt(thread);
+        if (looked.empty() || resolved(looked) != target) {
+            return Call::Made;
+        }
+        return seen++ == look ? Call::Failed : Call::Made;
+    });
+    return seen;
+}
+
+void ChildProcess::FollowSystemCalls(int error, const std::function<Call(pid_t thread)>& decide) {
     // The threads whose calls were skipped on their way in, to be answered with the error on their way out.
     std::set<pid_t> failing;
     while (_id != 0) {
@@ -344,16 +390,19 @@ int ChildProcess::FollowFileChanges(const std::string& folder, int count, const 
         int signal = 0;
         if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
             if (failing.contains(thread) && IsLeavingSystemCall(thread)) {
-                FailSystemCall(thread, failure.error);
+                FailSystemCall(thread, error);
                 failing.erase(thread);
-            } else if (std::ranges::any_of(ChangedPaths(thread), isUnderFolder)) {
-                if (++seen == count) {
-                    // Left stopped on its way into the call, which therefore never happens.
-                    return seen;
-                }
-                if (seen >= failure.first && seen <= failure.last) {
+            } else {
+                switch (decide(thread)) {
+                case Call::Made:
+                    break;
+                case Call::Failed:
                     SkipSystemCall(thread);
                     failing.insert(thread);
+                    break;
+                case Call::Held:
+                    // Left stopped on its way into the call, which therefore never happens.
+                    return;
                 }
             }
         } else if (status >> 16 == 0) {
@@ -362,98 +411,6 @@ int ChildProcess::FollowFileChanges(const std::string& folder, int count, const 
         }
         ptrace(PTRACE_SYSCALL, thread, nullptr, signal);
     }
-    return seen;
-}
-
-int ChildProcess::FailOpeningsForReading(const std::string& path, int error, int count) {
-    const auto canonical = [](const std::string& named) {
-        std::error_code failure;
-        const std::filesystem::path resolved = std::filesystem::weakly_canonical(named, failure);
-        return failure ? named : resolved.string();
-    };
-    const std::string target = canonical(path);
-    std::set<pid_t> failing;
-    int failed = 0;
-    while (_id != 0) {
-        int status = 0;
-        const pid_t thread = waitpid(-1, &status, __WALL);
-        if (thread < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw IOError(std::string("Lost the program that was followed: ") + std::strerror(errno));
-        }
-        if (WIFEXITED(status) || WIFSIGNALED(status)) {
-            if (thread == _id) {
-                _id = 0;
-                _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            continue;
-        }
-        int signal = 0;
-        if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
-            if (failing.contains(thread) && IsLeavingSystemCall(thread)) {
-                // The call was skipped on its way in, and is made to have failed on its way out.
-                FailSystemCall(thread, error);
-                failing.erase(thread);
-                ++failed;
-            } else if (const std::string opened = OpenedForReading(thread);
-                       !opened.empty() && failed + static_cast<int>(failing.size()) < count &&
-                       canonical(opened) == target) {
-                SkipSystemCall(thread);
-                failing.insert(thread);
-            }
-        } else if (status >> 16 == 0) {
-            signal = WSTOPSIG(status);
-        }
-        ptrace(PTRACE_SYSCALL, thread, nullptr, signal);
-    }
-    return failed;
-}
-
-int ChildProcess::FailLookAt(const std::string& path, int error, int look) {
-    // A descriptor's path and a look by an empty name within it come with a trailing "/" or none; both are the path.
-    const auto canonical = [](const std::string& named) {
-        std::error_code failure;
-        const std::filesystem::path resolved = std::filesystem::weakly_canonical(named, failure);
-        return failure ? named : std::string(Paths::TrimTrailing(resolved.string()));
-    };
-    const std::string target = canonical(path);
-    std::set<pid_t> failing;
-    int seen = 0;
-    while (_id != 0) {
-        int status = 0;
-        const pid_t thread = waitpid(-1, &status, __WALL);
-        if (thread < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw IOError(std::string("Lost the program that was followed: ") + std::strerror(errno));
-        }
-        if (WIFEXITED(status) || WIFSIGNALED(status)) {
-            if (thread == _id) {
-                _id = 0;
-                _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            continue;
-        }
-        int signal = 0;
-        if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
-            if (failing.contains(thread) && IsLeavingSystemCall(thread)) {
-                FailSystemCall(thread, error);
-                failing.erase(thread);
-            } else if (const std::string looked = LookedAt(thread); !looked.empty() && canonical(looked) == target) {
-                if (seen++ == look) {
-                    SkipSystemCall(thread);
-                    failing.insert(thread);
-                }
-            }
-        } else if (status >> 16 == 0) {
-            signal = WSTOPSIG(status);
-        }
-        ptrace(PTRACE_SYSCALL, thread, nullptr, signal);
-    }
-    return seen;
 }
 
 void ChildProcess::Terminate() {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,18 @@ private:
     /// Follows its changes under `folder` until the `count`-th is about to be made, or until it ends, failing those
     /// that `failure` names; the number of changes seen.
     int FollowFileChanges(const std::string& folder, int count, const FileFailure& failure);
+
+    /// What becomes of a system call on its way in.
+    enum class Call {
+        Made,
+        /// Never made, and answered with the error.
+        Failed,
+        /// Its thread is left stopped before it, and the following ends.
+        Held,
+    };
+    /// Follows its system calls until it ends or a call is held, `decide` saying what becomes of each; calls that
+    /// fail are answered with the system's error `error`.
+    void FollowSystemCalls(int error, const std::function<Call(pid_t thread)>& decide);
 
     std::string _outputPath;
     pid_t _id = 0;
