@@ -1,5 +1,6 @@
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Strings/Strings.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Text/Localization.h"
 #include "Engine/UI/Text/Text.h"
@@ -18,6 +19,7 @@
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Core/Save/Venue/VenueRecords.h"
 #include "FW2/Support/GameTest.h"
+#include "FW2/Support/SeasonRoad.h"
 #include "Support/ChildProcess.h"
 #include "Support/EngineTest.h"
 #include "Support/SourceTree.h"
@@ -143,9 +145,9 @@ struct PixelBox {
 
 /// One text on screen as the `texts` command prints it: `Path ["line one ","line two"] at 10,20 30x40 screen 3 on
 /// Path/Box 0,0 100x80 in 0,0 100x80 12.0px`, with where its letters are drawn, the screen that draws them, what they
-/// are written on and the frame that they are written in, then "clipped" where a mask or the screen's edge cuts them,
-/// "under" and the box or panel of its screen laid across part of them, "hidden" under a window, its dim or a box
-/// drawn over it, and "overflows" where they run past the text's own rectangle.
+/// are written on and the frame that they are written in, "rows" and where each line is drawn, then "clipped" where a
+/// mask or the screen's edge cuts them, "under" and the box or panel of its screen laid across part of them, "hidden"
+/// under a window, its dim or a box drawn over it, and "overflows" where they run past the text's own rectangle.
 struct ShownText {
     std::string path;
     std::vector<std::string> lines;
@@ -156,6 +158,8 @@ struct ShownText {
     std::optional<PixelBox> backing;
     std::optional<PixelBox> panel;
     float pixels = 0;
+    /// Where each of its lines is drawn, for a text of more than one.
+    std::vector<PixelBox> rows;
     bool clipped = false;
     /// The box or panel of its screen that is laid across part of its letters, if any.
     std::string under;
@@ -176,6 +180,21 @@ bool Overlaps(const PixelBox& one, const PixelBox& two) {
     constexpr float Touch = 1.0f;
     return one.left < two.Right() - Touch && two.left < one.Right() - Touch && one.top < two.Bottom() - Touch &&
            two.top < one.Bottom() - Touch;
+}
+
+/// Where the text's letters lie: each of its lines, so that a short last line keeps clear of a mark beside its end.
+std::vector<PixelBox> LettersOf(const ShownText& text) {
+    return text.rows.empty() ? std::vector<PixelBox>{*text.drawn} : text.rows;
+}
+
+bool AnyOverlaps(const std::vector<PixelBox>& ones, const PixelBox& two) {
+    return std::ranges::any_of(ones, [&two](const PixelBox& one) { return Overlaps(one, two); });
+}
+
+bool LettersOverlap(const ShownText& one, const ShownText& two) {
+    const std::vector<PixelBox> others = LettersOf(two);
+    return std::ranges::any_of(others,
+                               [&one](const PixelBox& letters) { return AnyOverlaps(LettersOf(one), letters); });
 }
 
 bool Encloses(const PixelBox& outer, const PixelBox& inner) {
@@ -236,6 +255,16 @@ bool TryReadShownText(const std::string& line, ShownText& shown) {
         shown.backing = TakePixelBox(rest, "");
     }
     shown.panel = TakePixelBox(rest, "in");
+    shown.rows.clear();
+    if (const std::size_t rows = rest.find(" rows "); rows != std::string_view::npos) {
+        for (const std::string& row : Split(rest.substr(rows + 6), ';')) {
+            PixelBox box;
+            if (std::sscanf(row.c_str(), "%f,%f %fx%f", &box.left, &box.top, &box.width, &box.height) == 4) {
+                shown.rows.push_back(box);
+            }
+        }
+        rest = rest.substr(0, rows);
+    }
     if (!rest.starts_with(" ") || !rest.ends_with("px")) {
         return false;
     }
@@ -360,6 +389,11 @@ std::string ReadingPlayOf(const std::string& path) {
             copy += ReadingPlayOf(folder + Trim(line.substr(5)));
             continue;
         }
+        // Each lesson line is read as it stands, its box and its caret with it.
+        if (line.starts_with("read-lines ") && !line.ends_with(" texts")) {
+            copy += line + " texts\n";
+            continue;
+        }
         copy += line + "\n";
         if (line.starts_with("wait ") || line.starts_with("screenshot ")) {
             copy += "texts\ntree\n";
@@ -370,6 +404,171 @@ std::string ReadingPlayOf(const std::string& path) {
 
 /// How far from the edges of a panel, a bubble or a button its text keeps, in units of the layout: its frame's border.
 constexpr float FrameBorder = 8.0f;
+
+/// Each reading's texts in a play's output, each followed by the tree of the objects that were active as they were
+/// read.
+std::vector<ShownText> ShownTextsOf(const std::string& output) {
+    std::vector<ShownText> texts;
+    std::size_t firstOfReading = 0;
+    auto objects = std::make_shared<std::set<std::string>>();
+    ShownText shown;
+    for (const std::string& line : SplitLines(output)) {
+        if (TryReadShownText(line, shown)) {
+            if (!objects->empty()) {
+                firstOfReading = texts.size();
+                objects = std::make_shared<std::set<std::string>>();
+            }
+            shown.objects = objects;
+            texts.push_back(shown);
+            continue;
+        }
+        if (texts.size() > firstOfReading && !line.empty() && line.find(' ') == std::string::npos) {
+            objects->insert(line);
+        } else if (texts.size() > firstOfReading && line.find(" \"") != std::string::npos) {
+            objects->insert(line.substr(0, line.find(" \"")));
+        }
+    }
+    return texts;
+}
+
+/// The rules that every text on screen keeps, in a window of a size and in a language: in that language, whole,
+/// readable, inside its frame and clear of the others, and each figure with what it counts.
+class WordingRules {
+    /// How many pixels a unit of the layout of 1080 by 1920 comes to, shown whole in the window.
+    float PixelsPerUnit() const {
+        int width = 0;
+        int height = 0;
+        std::sscanf(_size.c_str(), "%dx%d", &width, &height);
+        return std::min(width / 1080.0f, height / 1920.0f);
+    }
+
+    /// The readable size in pixels.
+    float ReadablePixels() const {
+        // A tenth of a pixel for the rounding of the scale.
+        return Text::ReadableSize * PixelsPerUnit() - 0.1f;
+    }
+
+    /// Whether its letters keep within the frame that they are written in, and clear of its sides by its border, or by
+    /// a tenth of a small frame's width: letters on the frame or past it run out of their bubble, box or panel.
+    bool KeepsInsideItsFrame(const ShownText& text) const {
+        if (!text.drawn || !text.panel) {
+            return true;
+        }
+        const PixelBox& drawn = *text.drawn;
+        const PixelBox& frame = *text.panel;
+        const float border = std::min(FrameBorder * PixelsPerUnit(), frame.width / 10.0f);
+        constexpr float Rounding = 0.5f;
+        // A caption hung beside its frame, on its row and clear of it, as a tally's name beside its bubble.
+        const bool isBeside = drawn.Right() <= frame.left || drawn.left >= frame.Right();
+        if (isBeside && drawn.top >= frame.top - Rounding && drawn.Bottom() <= frame.Bottom() + Rounding) {
+            return true;
+        }
+        return drawn.left >= frame.left + border && drawn.Right() <= frame.Right() - border &&
+               drawn.top >= frame.top - Rounding && drawn.Bottom() <= frame.Bottom() + Rounding;
+    }
+
+    /// What of its screen the text's letters are drawn over or under: another text's letters, or what another text is
+    /// written on, where the text is neither written on that too nor on something that lies within it or is a window
+    /// over it. Two things on one spot read as neither.
+    static const ShownText* CollisionOf(const ShownText& text, const std::vector<const ShownText*>& reading) {
+        if (!text.drawn) {
+            return nullptr;
+        }
+        for (const ShownText* other : reading) {
+            if (other == &text || !other->drawn || other->hidden || other->screen != text.screen ||
+                IsInATooltip(other->path) || IsInATooltip(text.path)) {
+                continue;
+            }
+            const bool isOnIt = !other->backingPath.empty() && text.path.starts_with(other->backingPath + "/");
+            // A window, a sheet or a panel laid over a screen is framed; a box that runs into its neighbour is not.
+            const bool isInAWindow = text.backing && text.panel && Encloses(*text.panel, *text.backing);
+            const bool isOnSomethingWithin =
+                text.backing && other->backing && (Encloses(*other->backing, *text.backing) || isInAWindow);
+            const bool isApart = !isOnIt && !isOnSomethingWithin && other->backingPath != text.backingPath &&
+                                 !(other->backing && text.backing && Encloses(*text.backing, *other->backing));
+            const bool isOverItsBacking = other->backing && isApart && AnyOverlaps(LettersOf(text), *other->backing);
+            // A box laid partly over its neighbour's in one row, as a badge that comes up over the counter beside it.
+            const bool areNeighbours = ParentOf(text.backingPath) == ParentOf(other->backingPath);
+            const bool isBackingOverItsBacking =
+                other->backing && text.backing && isApart && areNeighbours && Overlaps(*text.backing, *other->backing);
+            if (LettersOverlap(text, *other) || isOverItsBacking || isBackingOverItsBacking) {
+                return other;
+            }
+        }
+        return nullptr;
+    }
+
+public:
+    WordingRules(std::string size, std::string locale, std::string playersFolder)
+        : _size(std::move(size)), _locale(std::move(locale)), _playersFolder(std::move(playersFolder)) {}
+
+    /// One line for each text that breaks a rule, once however often it is read.
+    std::set<std::string> Faults(const std::vector<ShownText>& texts) const {
+        const std::set<std::string> english = _locale == "fr" ? EnglishOnlyWords() : std::set<std::string>();
+        // What each reading showed, by path, for the words beside a figure.
+        std::map<const std::set<std::string>*, std::map<std::string, std::string>> readings;
+        std::map<const std::set<std::string>*, std::vector<const ShownText*>> shownTogether;
+        for (const ShownText& text : texts) {
+            readings[text.objects.get()][text.path] = Join("", text.lines);
+            shownTogether[text.objects.get()].push_back(&text);
+        }
+        std::set<std::string> faults;
+        for (const ShownText& text : texts) {
+            const std::string whole = Join("", text.lines);
+            const std::string quoted = text.path + " " + Json(whole).Dump();
+            // A file's path is written as the player's system names it, in no language of the game.
+            std::string worded = whole;
+            for (std::size_t path = worded.find(_playersFolder); path != std::string::npos;
+                 path = worded.find(_playersFolder)) {
+                const std::size_t end = worded.find_first_of(" ,", path);
+                worded.erase(path, end == std::string::npos ? std::string::npos : end - path);
+            }
+            std::vector<std::string> words = WordsOf(worded);
+            std::erase_if(words, [&](const std::string& word) { return !english.contains(word); });
+            if (!words.empty()) {
+                faults.insert(quoted + ": English (" + Join(", ", words) + ")");
+            }
+            if (BreaksAWord(text.lines)) {
+                faults.insert(quoted + ": a word broken across \"" + Join("|", text.lines) + "\"");
+            }
+            if (text.pixels > 0 && text.pixels < ReadablePixels()) {
+                faults.insert(quoted + ": drawn at " + std::to_string(text.pixels) + " pixels");
+            }
+            if (text.overflows) {
+                faults.insert(quoted + ": runs past its rectangle");
+            }
+            if (IsBareFigure(whole) && !NamesALevelOrATime(whole) && !CountsNothingHeld(text.path) &&
+                !HasIconOrWordBeside(text, readings[text.objects.get()])) {
+                faults.insert(quoted + ": a figure without the icon or the word of what it counts, beside " +
+                              NamesBeside(text));
+            }
+            // What a window hides is read with its own screen; its place is that screen's.
+            if (text.hidden) {
+                continue;
+            }
+            if (!KeepsInsideItsFrame(text)) {
+                faults.insert(quoted + ": runs onto or past the edge of what it is written on");
+            }
+            if (const ShownText* other = CollisionOf(text, shownTogether[text.objects.get()])) {
+                faults.insert(quoted + ": drawn over or under " + other->path + " " +
+                              Json(Join("", other->lines)).Dump() + " or what it is written on");
+            }
+            if (text.clipped) {
+                faults.insert(quoted + ": cut off by a mask or the screen's edge");
+            }
+            if (!text.under.empty() && !IsInATooltip(text.under)) {
+                faults.insert(quoted + ": cut by " + text.under + ", laid across part of it");
+            }
+        }
+        return faults;
+    }
+
+private:
+    std::string _size;
+    std::string _locale;
+    /// The user folder, whose paths a text may write.
+    std::string _playersFolder;
+};
 
 /// The program played by a player who has played the first session and holds some of everything, a play of the
 /// screens read wherever the play waits: every text that a screen shows, in the language of the game, whole and at a
@@ -464,148 +663,11 @@ protected:
         const std::string output = process.Output();
         // What the play ended on, without the texts that it read.
         EXPECT_EQ(exitCode, 0) << output.substr(output.rfind('\n', output.size() - 2) + 1);
-        // Each reading's texts, then the tree of the objects that were active as they were read.
-        std::vector<ShownText> texts;
-        std::size_t firstOfReading = 0;
-        auto objects = std::make_shared<std::set<std::string>>();
-        ShownText shown;
-        for (const std::string& line : SplitLines(output)) {
-            if (TryReadShownText(line, shown)) {
-                if (!objects->empty()) {
-                    firstOfReading = texts.size();
-                    objects = std::make_shared<std::set<std::string>>();
-                }
-                shown.objects = objects;
-                texts.push_back(shown);
-                continue;
-            }
-            if (texts.size() > firstOfReading && !line.empty() && line.find(' ') == std::string::npos) {
-                objects->insert(line);
-            } else if (texts.size() > firstOfReading && line.find(" \"") != std::string::npos) {
-                objects->insert(line.substr(0, line.find(" \"")));
-            }
-        }
-        return texts;
+        return ShownTextsOf(output);
     }
 
-    /// How many pixels a unit of the layout of 1080 by 1920 comes to, shown whole in the window.
-    float PixelsPerUnit() const {
-        int width = 0;
-        int height = 0;
-        std::sscanf(GetParam().size, "%dx%d", &width, &height);
-        return std::min(width / 1080.0f, height / 1920.0f);
-    }
-
-    /// The readable size in pixels.
-    float ReadablePixels() const {
-        // A tenth of a pixel for the rounding of the scale.
-        return Text::ReadableSize * PixelsPerUnit() - 0.1f;
-    }
-
-    /// Whether its letters keep within the frame that they are written in, and clear of its sides by its border, or by
-    /// a tenth of a small frame's width: letters on the frame or past it run out of their bubble, box or panel.
-    bool KeepsInsideItsFrame(const ShownText& text) const {
-        if (!text.drawn || !text.panel) {
-            return true;
-        }
-        const PixelBox& drawn = *text.drawn;
-        const PixelBox& frame = *text.panel;
-        const float border = std::min(FrameBorder * PixelsPerUnit(), frame.width / 10.0f);
-        constexpr float Rounding = 0.5f;
-        return drawn.left >= frame.left + border && drawn.Right() <= frame.Right() - border &&
-               drawn.top >= frame.top - Rounding && drawn.Bottom() <= frame.Bottom() + Rounding;
-    }
-
-    /// What of its screen the text's letters are drawn over or under: another text's letters, or what another text is
-    /// written on, where the text is neither written on that too nor on something that lies within it or is a window
-    /// over it. Two things on one spot read as neither.
-    static const ShownText* CollisionOf(const ShownText& text, const std::vector<const ShownText*>& reading) {
-        if (!text.drawn) {
-            return nullptr;
-        }
-        for (const ShownText* other : reading) {
-            if (other == &text || !other->drawn || other->hidden || other->screen != text.screen ||
-                IsInATooltip(other->path) || IsInATooltip(text.path)) {
-                continue;
-            }
-            const bool isOnIt = !other->backingPath.empty() && text.path.starts_with(other->backingPath + "/");
-            // A window, a sheet or a panel laid over a screen is framed; a box that runs into its neighbour is not.
-            const bool isInAWindow = text.backing && text.panel && Encloses(*text.panel, *text.backing);
-            const bool isOnSomethingWithin =
-                text.backing && other->backing && (Encloses(*other->backing, *text.backing) || isInAWindow);
-            const bool isApart = !isOnIt && !isOnSomethingWithin && other->backingPath != text.backingPath &&
-                                 !(other->backing && text.backing && Encloses(*text.backing, *other->backing));
-            const bool isOverItsBacking = other->backing && isApart && Overlaps(*text.drawn, *other->backing);
-            // A box laid partly over its neighbour's in one row, as a badge that comes up over the counter beside it.
-            const bool areNeighbours = ParentOf(text.backingPath) == ParentOf(other->backingPath);
-            const bool isBackingOverItsBacking =
-                other->backing && text.backing && isApart && areNeighbours && Overlaps(*text.backing, *other->backing);
-            if (Overlaps(*text.drawn, *other->drawn) || isOverItsBacking || isBackingOverItsBacking) {
-                return other;
-            }
-        }
-        return nullptr;
-    }
-
-    /// One line for each text that breaks a rule, once however often it is read.
     std::set<std::string> Faults(const std::vector<ShownText>& texts) const {
-        const std::set<std::string> english = InFrench() ? EnglishOnlyWords() : std::set<std::string>();
-        // What each reading showed, by path, for the words beside a figure.
-        std::map<const std::set<std::string>*, std::map<std::string, std::string>> readings;
-        std::map<const std::set<std::string>*, std::vector<const ShownText*>> shownTogether;
-        for (const ShownText& text : texts) {
-            readings[text.objects.get()][text.path] = Join("", text.lines);
-            shownTogether[text.objects.get()].push_back(&text);
-        }
-        std::set<std::string> faults;
-        for (const ShownText& text : texts) {
-            const std::string whole = Join("", text.lines);
-            const std::string quoted = text.path + " " + Json(whole).Dump();
-            // A file's path is written as the player's system names it, in no language of the game.
-            std::string worded = whole;
-            for (std::size_t path = worded.find(PlayersFolder()); path != std::string::npos;
-                 path = worded.find(PlayersFolder())) {
-                const std::size_t end = worded.find_first_of(" ,", path);
-                worded.erase(path, end == std::string::npos ? std::string::npos : end - path);
-            }
-            std::vector<std::string> words = WordsOf(worded);
-            std::erase_if(words, [&](const std::string& word) { return !english.contains(word); });
-            if (!words.empty()) {
-                faults.insert(quoted + ": English (" + Join(", ", words) + ")");
-            }
-            if (BreaksAWord(text.lines)) {
-                faults.insert(quoted + ": a word broken across \"" + Join("|", text.lines) + "\"");
-            }
-            if (text.pixels > 0 && text.pixels < ReadablePixels()) {
-                faults.insert(quoted + ": drawn at " + std::to_string(text.pixels) + " pixels");
-            }
-            if (text.overflows) {
-                faults.insert(quoted + ": runs past its rectangle");
-            }
-            if (IsBareFigure(whole) && !NamesALevelOrATime(whole) && !CountsNothingHeld(text.path) &&
-                !HasIconOrWordBeside(text, readings[text.objects.get()])) {
-                faults.insert(quoted + ": a figure without the icon or the word of what it counts, beside " +
-                              NamesBeside(text));
-            }
-            // What a window hides is read with its own screen; its place is that screen's.
-            if (text.hidden) {
-                continue;
-            }
-            if (!KeepsInsideItsFrame(text)) {
-                faults.insert(quoted + ": runs onto or past the edge of what it is written on");
-            }
-            if (const ShownText* other = CollisionOf(text, shownTogether[text.objects.get()])) {
-                faults.insert(quoted + ": drawn over or under " + other->path + " " +
-                              Json(Join("", other->lines)).Dump() + " or what it is written on");
-            }
-            if (text.clipped) {
-                faults.insert(quoted + ": cut off by a mask or the screen's edge");
-            }
-            if (!text.under.empty() && !IsInATooltip(text.under)) {
-                faults.insert(quoted + ": cut by " + text.under + ", laid across part of it");
-            }
-        }
-        return faults;
+        return WordingRules(GetParam().size, GetParam().locale, PlayersFolder()).Faults(texts);
     }
 };
 
@@ -718,6 +780,80 @@ std::string NameOf(const testing::TestParamInfo<Reading>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ProgramWordingTest, testing::ValuesIn(Readings()), NameOf);
+
+/// A level of the season in a window play's file, in a language at a size, played from the save that a new player's
+/// road brings to it.
+struct RoadReading {
+    const char* chapter;
+    const char* level;
+    const char* play;
+    const char* size;
+    const char* locale;
+};
+
+void PrintTo(const RoadReading& reading, std::ostream* out) {
+    *out << reading.chapter << " " << reading.level << " " << reading.size << " " << reading.locale;
+}
+
+/// The levels whose lessons no reading of the screens comes to, played headless by their window plays from the save
+/// of a new player's road to them, every text read as each lesson line is and wherever the play waits.
+class ProgramWordingOnTheRoadTest : public SeasonRoad, public testing::WithParamInterface<RoadReading> {};
+
+TEST_P(ProgramWordingOnTheRoadTest, EveryLessonLineOfTheLevelKeepsInsideItsBoxAndClearOfItsCaret) {
+    const RoadReading& reading = GetParam();
+    SetStopBefore(reading.chapter, reading.level);
+    PlayTheRoad();
+    ASSERT_FALSE(HasFatalFailure()) << Road();
+    ASSERT_TRUE(HasStopped()) << Road();
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    const std::string settings = UserFolder() + "/settings.json";
+    Json stored = Files::Exists(settings) ? Json::Parse(Files::ReadText(settings)) : Json::MakeObject();
+    stored.Set(Localization::LocaleSettingKey, Json(reading.locale));
+    Files::WriteText(settings, stored.Dump(true));
+
+    // The window play's screenshots are read as its waits are, and written nowhere; its own readings, which print no
+    // tree, give way to those.
+    std::string lines;
+    for (const std::string& line : SplitLines(Files::ReadText(SourcePath(reading.play)))) {
+        if (line != "texts" && line != "tree") {
+            lines += line.starts_with("screenshot ") ? "wait 0\n" : line + "\n";
+        }
+    }
+    Files::WriteText(UserFolder() + "/window.play", lines);
+    lines = ReadingPlayOf(UserFolder() + "/window.play");
+    const std::string path = UserFolder() + "/reading.play";
+    Files::WriteText(path, lines);
+    // An hour after the road, on its day, whose login calendar it has claimed.
+    const DateTime later = DateTime::UtcNow().AddHours(1);
+    const std::string now = later.ToString("yyyy-MM-dd") + "T" + later.ToString("HH:mm:ss") + "Z";
+    ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(), "--size",
+                          reading.size, "--seed", "1", "--now", now, "--play", path, "--headless"},
+                         UserFolder() + "/output");
+    const int exitCode = process.Wait();
+    const std::string output = process.Output();
+    ASSERT_EQ(exitCode, 0) << output.substr(output.rfind('\n', output.size() - 2) + 1);
+    const std::vector<ShownText> texts = ShownTextsOf(output);
+    const auto isALessonLine = [](const ShownText& text) { return text.path.ends_with("Lesson/Box/Panel/Line"); };
+    ASSERT_GT(std::ranges::count_if(texts, isALessonLine), 2) << "the play read the level's lessons";
+    const std::set<std::string> faults = WordingRules(reading.size, reading.locale, UserFolder()).Faults(texts);
+    EXPECT_TRUE(faults.empty()) << Join("\n", std::vector<std::string>(faults.begin(), faults.end()));
+}
+
+std::string NameOfRoadReading(const testing::TestParamInfo<RoadReading>& info) {
+    const bool isEnglish = std::string_view(info.param.locale) == InEnglish;
+    return std::string(info.param.chapter) + info.param.level + (isEnglish ? "InEnglishUpright" : "InFrenchSideways");
+}
+
+// The first venue's second level, whose lesson brings the first worker, and the second venue's second, whose lesson
+// tells of the golden hearts.
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, ProgramWordingOnTheRoadTest,
+    testing::Values(
+        RoadReading{"c01", "l02", "tests/plays/PersonsPace/first-venue-second-level.play", Upright, InEnglish},
+        RoadReading{"c01", "l02", "tests/plays/PersonsPace/first-venue-second-level.play", Wide, InFrench},
+        RoadReading{"c02", "l02", "tests/plays/PersonsPace/second-venue-second-level.play", Upright, InEnglish},
+        RoadReading{"c02", "l02", "tests/plays/PersonsPace/second-venue-second-level.play", Wide, InFrench}),
+    NameOfRoadReading);
 
 } // namespace
 

@@ -341,6 +341,10 @@ Routine PlayDriver::ReadLine() {
     if (!PlayTargets::Exists(lines.line) || PlayTargets::TextOf(lines.line) != words) {
         co_return;
     }
+    if (lines.printsTexts) {
+        PlayTargets::PrintShownTexts(_output);
+        PlayTargets::PrintTree(_output);
+    }
     // A line that asks for an act takes the tap on its box for nothing, and the play goes on to the act.
     co_await WaitUntilStood(lines.box);
     BeginAction();
@@ -375,7 +379,7 @@ Routine PlayDriver::Perform(PlayCommand command) {
         co_await PassPace(command.amount);
         break;
     case PlayVerb::ReadLines:
-        _lines = LinesToRead{words[0], words[1], command.amount};
+        _lines = LinesToRead{words[0], words[1], command.amount, words.size() > 2};
         break;
     case PlayVerb::Tap:
         co_await WaitUntilStood(words[0]);

@@ -32,6 +32,8 @@ private:
         std::string line;
         std::string box;
         float pace = 0.0f;
+        /// Whether the texts on the screen and the tree are printed as each line has been read, before its tap.
+        bool printsTexts = false;
     };
 
     /// False once there is nothing more to play.

@@ -33,7 +33,7 @@ constexpr std::array VerbForms{
     VerbForm{"wait", " SECONDS", PlayVerb::Wait, 0, Amount::Seconds},
     VerbForm{"wait-for", " TARGET [SECONDS]", PlayVerb::WaitFor, 1, Amount::OptionalSeconds},
     VerbForm{"pace", " SECONDS", PlayVerb::Pace, 0, Amount::Seconds},
-    VerbForm{"read-lines", " TARGET TARGET SECONDS", PlayVerb::ReadLines, 2, Amount::Seconds},
+    VerbForm{"read-lines", " TARGET TARGET SECONDS [texts]", PlayVerb::ReadLines, 2, Amount::Seconds},
     VerbForm{"tap", " TARGET", PlayVerb::Tap, 1, Amount::None},
     VerbForm{"hold", " TARGET SECONDS", PlayVerb::Hold, 1, Amount::Seconds},
     VerbForm{"drag", " TARGET TARGET", PlayVerb::Drag, 2, Amount::None},
@@ -106,6 +106,11 @@ PlayCommand ParseCommand(std::vector<std::string> words, int line) {
         throw PlayError(line, fmt::format("there is no command \"{}\"", words.front()));
     }
     words.erase(words.begin());
+    // The lines read may each be followed by the texts on the screen, as the line shows them.
+    const bool printsTexts = form->verb == PlayVerb::ReadLines && words.size() == 4 && words.back() == "texts";
+    if (printsTexts) {
+        words.pop_back();
+    }
 
     const bool omitsAmount = form->amount == Amount::OptionalSeconds && words.size() == form->wordCount;
     const bool hasAmount = form->amount != Amount::None && !omitsAmount;
@@ -127,6 +132,9 @@ PlayCommand ParseCommand(std::vector<std::string> words, int line) {
     if (hasAmount) {
         amount = ParseAmount(words.back(), form->amount, line);
         words.pop_back();
+    }
+    if (printsTexts) {
+        words.emplace_back("texts");
     }
     return {{}, line, form->verb, std::move(words), amount};
 }

@@ -244,6 +244,32 @@ std::optional<Rect> DrawnBoxOf(const Text& text, const std::vector<PlacedGlyph>&
     return box.IsEmpty() ? std::nullopt : std::optional(box.AsRect());
 }
 
+/// Where each line of a text of more than one is drawn, after the word `rows`: ` rows 10,20 30x12;10,32 24x12`, so that
+/// a short last line is told from one that runs into what lies beside it.
+std::string RowsOf(const Text& text, const std::vector<PlacedGlyph>& glyphs) {
+    std::vector<PixelBox> rows;
+    for (std::size_t index = 0; index < glyphs.size(); ++index) {
+        if (rows.empty() || glyphs[index].pen.y != glyphs[index - 1].pen.y) {
+            rows.emplace_back();
+        }
+        const PlacedGlyph& glyph = glyphs[index];
+        if (glyph.face != nullptr) {
+            const Rect letter = Rect::FromCorners(Vec2(glyph.pen.x, glyph.pen.y - glyph.size * 0.2f),
+                                                  Vec2(glyph.pen.x + glyph.advance, glyph.pen.y + glyph.size * 0.8f));
+            rows.back().AddRect(*text.GetTransform(), letter, text.Canvas()->EventCamera());
+        }
+    }
+    std::erase_if(rows, [](const PixelBox& row) { return row.IsEmpty(); });
+    if (rows.size() < 2) {
+        return {};
+    }
+    std::string printed = " rows ";
+    for (const PixelBox& row : rows) {
+        printed += (printed.size() > 6 ? ";" : "") + PixelsOf(row.AsRect());
+    }
+    return printed;
+}
+
 Rect PixelRectOf(const SceneObject& object, const Rect& local, const Handle<Camera>& camera) {
     PixelBox box;
     box.AddRect(*object.GetTransform(), local, camera);
@@ -474,7 +500,7 @@ void PlayTargets::PrintShownTexts(std::ostream& output) {
         const std::optional<Rect> drawn = DrawnBoxOf(*text, glyphs);
         const Covering covering = drawn ? CoveringOf(*text, *drawn, places, covers) : Covering();
         output << text->GetObject()->Path() << ' ' << DrawnLines(glyphs).Dump() << PlacementOf(*text, drawn, places)
-               << ' ' << fmt::format("{:.1f}px", SmallestLetterPixels(*text, glyphs))
+               << ' ' << fmt::format("{:.1f}px", SmallestLetterPixels(*text, glyphs)) << RowsOf(*text, glyphs)
                << (IsClipped(*text, drawn) ? " clipped" : "")
                << (covering.kind == Covering::Kind::Part ? " under " + covering.cover->Path() : "")
                // Under a window, its dim or a box over it, which shows it darkened if at all.

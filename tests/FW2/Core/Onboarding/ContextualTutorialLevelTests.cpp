@@ -333,8 +333,7 @@ TEST_F(ContextualTutorialLevelTest, TheFirstLevelThatAWorkerWithAnAbilityComesIn
     hand.Tap("Lesson/Box");
     ExpectLine("Tap her spirit when patrons are waiting: her ability works for a while, and its sign shows where.");
     hand.Tap("Lesson/Box");
-    ExpectLine("While it works, the ring around her spirit empties. Once it is whole again, she is ready for another "
-               "tap!");
+    ExpectLine("While it works, the ring around her spirit empties. Once it is full, tap her again!");
     hand.Tap("Lesson/Box");
     EXPECT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120));
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_worker"));
@@ -363,8 +362,7 @@ TEST_F(ContextualTutorialLevelTest, ATapOnHerSpiritWhileVeskaSpeaksLandsOnTheLin
     StepSeconds(6.0f);
     hand.Tap("Spirit0/TansySpirit(Clone)/Touch");
     EXPECT_FALSE(hum->IsActive());
-    ExpectLine("While it works, the ring around her spirit empties. Once it is whole again, she is ready for another "
-               "tap!");
+    ExpectLine("While it works, the ring around her spirit empties. Once it is full, tap her again!");
     StepSeconds(6.0f);
     hand.Tap("Spirit0/TansySpirit(Clone)/Touch");
     ASSERT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120)) << "each tap went on to the next line";
@@ -542,8 +540,7 @@ TEST_P(WorkerLessonOnAScreenTest, EachLineStandsClearOfTheSpiritItSpeaksOf) {
                              "lend you.",
                              "Tap her spirit when patrons are waiting: her ability works for a while, and its sign "
                              "shows where.",
-                             "While it works, the ring around her spirit empties. Once it is whole again, she is ready "
-                             "for another tap!"}) {
+                             "While it works, the ring around her spirit empties. Once it is full, tap her again!"}) {
         SCOPED_TRACE(line);
         ExpectLine(line);
         const Rect box = Testing::WorldRectOf(Find("Lesson/Box/Panel"));
