@@ -378,15 +378,21 @@ std::string NamesBeside(const ShownText& text) {
 
 /// The play with its own checks of English texts left out, the plays that it names in their place, and the texts on
 /// screen read after each wait.
-std::string ReadingPlayOf(const std::string& path) {
+/// A window play's screenshots, which the runs beside this one would write to the same files, are read as its waits
+/// are and written nowhere, and its own readings, which print no tree, give way to those.
+std::string ReadingPlayOf(const std::string& path, bool isAWindowPlay = false) {
     const std::string folder = path.substr(0, path.rfind('/') + 1);
     std::string copy;
     for (const std::string& line : SplitLines(Files::ReadText(path))) {
-        if (line.starts_with("expect-text ")) {
+        if (line.starts_with("expect-text ") || (isAWindowPlay && (line == "texts" || line == "tree"))) {
             continue;
         }
         if (line.starts_with("play ")) {
-            copy += ReadingPlayOf(folder + Trim(line.substr(5)));
+            copy += ReadingPlayOf(folder + Trim(line.substr(5)), isAWindowPlay);
+            continue;
+        }
+        if (isAWindowPlay && line.starts_with("screenshot ")) {
+            copy += "texts\ntree\n";
             continue;
         }
         // Each lesson line is read as it stands, its box and its caret with it.
@@ -811,18 +817,8 @@ TEST_P(ProgramWordingOnTheRoadTest, EveryLessonLineOfTheLevelKeepsInsideItsBoxAn
     stored.Set(Localization::LocaleSettingKey, Json(reading.locale));
     Files::WriteText(settings, stored.Dump(true));
 
-    // The window play's screenshots are read as its waits are, and written nowhere; its own readings, which print no
-    // tree, give way to those.
-    std::string lines;
-    for (const std::string& line : SplitLines(Files::ReadText(SourcePath(reading.play)))) {
-        if (line != "texts" && line != "tree") {
-            lines += line.starts_with("screenshot ") ? "wait 0\n" : line + "\n";
-        }
-    }
-    Files::WriteText(UserFolder() + "/window.play", lines);
-    lines = ReadingPlayOf(UserFolder() + "/window.play");
     const std::string path = UserFolder() + "/reading.play";
-    Files::WriteText(path, lines);
+    Files::WriteText(path, ReadingPlayOf(SourcePath(reading.play), true));
     // An hour after the road, on its day, whose login calendar it has claimed.
     const DateTime later = DateTime::UtcNow().AddHours(1);
     const std::string now = later.ToString("yyyy-MM-dd") + "T" + later.ToString("HH:mm:ss") + "Z";
@@ -845,14 +841,14 @@ std::string NameOfRoadReading(const testing::TestParamInfo<RoadReading>& info) {
 }
 
 // The first venue's second level, whose lesson brings the first worker, and the second venue's second, whose lesson
-// tells of the golden hearts.
+// tells of the golden hearts, then the chest that its win fills, opened and collected in the level list.
 INSTANTIATE_TEST_SUITE_P(
     Lessons, ProgramWordingOnTheRoadTest,
     testing::Values(
         RoadReading{"c01", "l02", "tests/plays/PersonsPace/first-venue-second-level.play", Upright, InEnglish},
         RoadReading{"c01", "l02", "tests/plays/PersonsPace/first-venue-second-level.play", Wide, InFrench},
-        RoadReading{"c02", "l02", "tests/plays/PersonsPace/second-venue-second-level.play", Upright, InEnglish},
-        RoadReading{"c02", "l02", "tests/plays/PersonsPace/second-venue-second-level.play", Wide, InFrench}),
+        RoadReading{"c02", "l02", "tests/plays/program/golden-hearts-then-the-chest.play", Upright, InEnglish},
+        RoadReading{"c02", "l02", "tests/plays/program/golden-hearts-then-the-chest.play", Wide, InFrench}),
     NameOfRoadReading);
 
 } // namespace
