@@ -411,6 +411,18 @@ std::string ReadingPlayOf(const std::string& path, bool isAWindowPlay = false) {
 /// How far from the edges of a panel, a bubble or a button its text keeps, in units of the layout: its frame's border.
 constexpr float FrameBorder = 8.0f;
 
+/// Whether the text is one that its screen's layout hangs outside the frame that holds it, as a caption beside it:
+/// the name of each source of the results' coin tally, left of the bubble that counts it ("Payments", "Combos",
+/// "Tips"). Any other text beside its frame has fallen out of it.
+bool IsACaption(const std::string& path) {
+    constexpr std::string_view Captions[] = {
+        "/CoinCard(Clone)/Payments/Bubble/Label",
+        "/CoinCard(Clone)/Combos/Bubble/Label",
+        "/CoinCard(Clone)/Tips/Bubble/Label",
+    };
+    return std::ranges::any_of(Captions, [&path](std::string_view caption) { return path.ends_with(caption); });
+}
+
 /// Each reading's texts in a play's output, each followed by the tree of the objects that were active as they were
 /// read.
 std::vector<ShownText> ShownTextsOf(const std::string& output) {
@@ -455,22 +467,21 @@ class WordingRules {
     }
 
     /// Whether its letters keep within the frame that they are written in, and clear of its sides by its border, or by
-    /// a tenth of a small frame's width: letters on the frame or past it run out of their bubble, box or panel.
+    /// a tenth of a small frame's width: letters on the frame or past it run out of their bubble, box or panel. A
+    /// caption keeps instead beside its frame, on its row and clear of it.
     bool KeepsInsideItsFrame(const ShownText& text) const {
         if (!text.drawn || !text.panel) {
             return true;
         }
         const PixelBox& drawn = *text.drawn;
         const PixelBox& frame = *text.panel;
-        const float border = std::min(FrameBorder * PixelsPerUnit(), frame.width / 10.0f);
         constexpr float Rounding = 0.5f;
-        // A caption hung beside its frame, on its row and clear of it, as a tally's name beside its bubble.
-        const bool isBeside = drawn.Right() <= frame.left || drawn.left >= frame.Right();
-        if (isBeside && drawn.top >= frame.top - Rounding && drawn.Bottom() <= frame.Bottom() + Rounding) {
-            return true;
+        const bool isOnItsRow = drawn.top >= frame.top - Rounding && drawn.Bottom() <= frame.Bottom() + Rounding;
+        if (IsACaption(text.path)) {
+            return isOnItsRow && (drawn.Right() <= frame.left || drawn.left >= frame.Right());
         }
-        return drawn.left >= frame.left + border && drawn.Right() <= frame.Right() - border &&
-               drawn.top >= frame.top - Rounding && drawn.Bottom() <= frame.Bottom() + Rounding;
+        const float border = std::min(FrameBorder * PixelsPerUnit(), frame.width / 10.0f);
+        return isOnItsRow && drawn.left >= frame.left + border && drawn.Right() <= frame.Right() - border;
     }
 
     /// What of its screen the text's letters are drawn over or under: another text's letters, or what another text is
@@ -575,6 +586,86 @@ private:
     /// The user folder, whose paths a text may write.
     std::string _playersFolder;
 };
+
+/// A text as the `texts` command prints it, read by the rules in an upright window.
+struct FramedText {
+    const char* name;
+    const char* printed;
+    bool isAFault;
+};
+
+TEST(ProgramWordingRulesTest, OnlyACaptionKeepsBesideItsFrameAndAnyOtherTextBesideOrPastItsFrameFails) {
+    const FramedText cases[] = {
+        {"a lesson line inside its box",
+         R"(Lesson/Box/Panel/Line ["Maple wants a tonic! Tap the herb ","basket to put a herb on the table."] )"
+         R"(at 90,136 352x50 screen 35 on Lesson/Box/Panel 70,99 400x120 in 70,99 400x120 22.0px )"
+         R"(rows 90,136 352x22;90,163 348x22)",
+         false},
+        {"a lesson line pushed out of its box, beside it on its row",
+         R"(Lesson/Box/Panel/Line ["Maple wants a tonic! Tap the herb ","basket to put a herb on the table."] )"
+         R"(at 480,136 352x50 screen 35 on Lesson/Box/Panel 70,99 400x120 in 70,99 400x120 22.0px )"
+         R"(rows 480,136 352x22;480,163 348x22)",
+         true},
+        {"a lesson line pushed onto its box's edge",
+         R"(Lesson/Box/Panel/Line ["Maple wants a tonic! Tap the herb ","basket to put a herb on the table."] )"
+         R"(at 72,136 352x50 screen 35 on Lesson/Box/Panel 70,99 400x120 in 70,99 400x120 22.0px )"
+         R"(rows 72,136 352x22;72,163 348x22)",
+         true},
+        {"a lesson line pushed out under its box",
+         R"(Lesson/Box/Panel/Line ["Maple wants a tonic! Tap the herb ","basket to put a herb on the table."] )"
+         R"(at 90,230 352x50 screen 35 on Lesson/Box/Panel 70,99 400x120 in 70,99 400x120 22.0px )"
+         R"(rows 90,230 352x22;90,257 348x22)",
+         true},
+        {"the payments' caption left of its bubble",
+         R"(Root/Cards/CoinCard(Clone)/Payments/Bubble/Label ["Payments"] at 89,389 67x14 )"
+         R"(screen 34 on Root/Cards/CoinCard(Clone)/Payments/Bubble 161,375 110x40 )"
+         R"(in 161,375 110x40 14.0px)",
+         false},
+        {"the payments' caption run into its bubble",
+         R"(Root/Cards/CoinCard(Clone)/Payments/Bubble/Label ["Payments"] at 120,389 67x14 )"
+         R"(screen 34 on Root/Cards/CoinCard(Clone)/Payments/Bubble 161,375 110x40 )"
+         R"(in 161,375 110x40 14.0px)",
+         true},
+        {"the payments' caption above its bubble's row",
+         R"(Root/Cards/CoinCard(Clone)/Payments/Bubble/Label ["Payments"] at 89,365 67x14 )"
+         R"(screen 34 on Root/Cards/CoinCard(Clone)/Payments/Bubble 161,375 110x40 )"
+         R"(in 161,375 110x40 14.0px)",
+         true},
+    };
+    const WordingRules rules("540x960", "en", "/nowhere");
+    for (const FramedText& framed : cases) {
+        const std::vector<ShownText> texts = ShownTextsOf(std::string(framed.printed) + "\n");
+        ASSERT_EQ(texts.size(), 1u) << framed.name;
+        EXPECT_EQ(!rules.Faults(texts).empty(), framed.isAFault) << framed.name;
+    }
+}
+
+TEST(ProgramWordingRulesTest, ALessonLineWhoseLastWordsRunUnderItsCaretFailsWhereAShortLastLineBesideItPasses) {
+    constexpr const char* Caret = R"(Lesson/Box/Panel/Caret ["▼"] at 400,185 18x20 screen 22 on Lesson/Box/Panel )"
+                                  R"(40,99 400x120 in 40,99 400x120 20.0px)";
+    const FramedText cases[] = {
+        {"the worker's ring, whose last line is short",
+         R"(Lesson/Box/Panel/Line ["While it works, the ring around her ","spirit empties. Once it is full, tap ",)"
+         R"("her again!"] at 60,122 357x77 screen 22 on Lesson/Box/Panel 40,99 400x120 in 40,99 400x120 22.0px )"
+         R"(rows 60,122 357x22;60,150 331x22;60,177 104x22)",
+         false},
+        {"a line whose last words run to the caret",
+         R"(Lesson/Box/Panel/Line ["While it works, the ring around her ","spirit empties. Once it is whole ",)"
+         R"("again, she is ready for another tap!"] at 60,122 357x77 screen 22 on Lesson/Box/Panel 40,99 400x120 )"
+         R"(in 40,99 400x120 22.0px rows 60,122 357x22;60,150 320x22;60,177 352x22)",
+         true},
+    };
+    const WordingRules rules("540x960", "en", "/nowhere");
+    for (const FramedText& framed : cases) {
+        const std::vector<ShownText> texts = ShownTextsOf(std::string(framed.printed) + "\n" + Caret + "\n");
+        ASSERT_EQ(texts.size(), 2u) << framed.name;
+        const std::set<std::string> faults = rules.Faults(texts);
+        const std::string found = Join("\n", std::vector<std::string>(faults.begin(), faults.end()));
+        EXPECT_EQ(found.find("drawn over or under Lesson/Box/Panel/Caret") != std::string::npos, framed.isAFault)
+            << framed.name << ": " << found;
+        EXPECT_EQ(faults.size(), framed.isAFault ? 2u : 0u) << "the line over the caret, and the caret under it";
+    }
+}
 
 /// The program played by a player who has played the first session and holds some of everything, a play of the
 /// screens read wherever the play waits: every text that a screen shows, in the language of the game, whole and at a
