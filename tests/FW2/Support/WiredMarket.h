@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Handle.h"
 #include "Engine/Events/Subscription.h"
+#include "FW2/Fwd.h"
 
 #include <string>
 
