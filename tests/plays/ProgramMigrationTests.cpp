@@ -117,6 +117,42 @@ TEST_F(ProgramMigrationTest, ThePlayerOfTheDeviceIsCarriedIntoANewSlotWithTheGem
     EXPECT_FALSE(Await(slots.GetPlayerSaveDataFromDiskAsync(2)));
 }
 
+TEST_F(ProgramMigrationTest, ConvertTappedTwiceATenthOfASecondApartCarriesThePlayerOverOnce) {
+    const std::string inPlay = Save()->PlayerId();
+    PlaceLegacyFile("full.dat");
+    const std::string start = UserFolder() + ".start";
+    std::filesystem::copy(UserFolder(), start, std::filesystem::copy_options::recursive);
+    // What the game changes in the slots' folder from the same start, converting with one tap and then with two.
+    const auto changesOf = [&](const std::string& play) {
+        for (const auto& entry : std::filesystem::directory_iterator(UserFolder())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        std::filesystem::copy(start, UserFolder(), std::filesystem::copy_options::recursive);
+        ChildProcess game({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(), "--size",
+                           "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
+                           SourcePath("tests/plays/program/" + play + ".play"), "--headless"},
+                          UserFolder() + ".output", ChildProcess::Watch::FileChanges);
+        const int changes = game.CountFileChanges(UserFolder() + "/Data");
+        EXPECT_EQ(game.Wait(), 0) << game.Output();
+        return changes;
+    };
+    const int once = changesOf("migration-from-the-device");
+    const int twice = changesOf("migration-converted-twice");
+    std::cout << "Converting with one tap changed the slots' folder " << once << " times, with two " << twice << ".\n";
+    EXPECT_EQ(twice, once) << "the second tap wrote nothing";
+    PlayerDataController& slots = *PlayerDataController::GetInstance();
+    const Ref<IPlayerSaveData> kept = Await(slots.GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->PlayerId(), inPlay) << "the slot in play before is as it was";
+    const Ref<IPlayerSaveData> converted = Await(slots.GetPlayerSaveDataFromDiskAsync(1));
+    ASSERT_TRUE(converted);
+    EXPECT_EQ(converted->PlayerId(), "~A1B2C3D4E5");
+    EXPECT_FALSE(slots.HasDataFileOnDisk(2)) << "and no other slot is filled";
+    for (const std::string& leftover : {start, UserFolder() + ".output", UserFolder() + ".output.folder"}) {
+        std::filesystem::remove_all(leftover);
+    }
+}
+
 TEST_F(ProgramMigrationTest, TheNewSlotHoldsWhatTheSummaryPromisedAndARestartGoesOnInIt) {
     const std::string inPlay = Save()->PlayerId();
     const int startingGems = Save()->Inventory()->CountResource(Config()->Content()->UniversalGem());

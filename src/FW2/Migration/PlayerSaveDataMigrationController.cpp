@@ -1,5 +1,6 @@
 #include "FW2/Migration/PlayerSaveDataMigrationController.h"
 
+#include "Engine/Core/Function.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
@@ -47,14 +48,26 @@ void PlayerSaveDataMigrationController::OnAwake() {
 }
 
 void PlayerSaveDataMigrationController::OverwritePlayerSaveData() {
+    // One confirmation carries the player over once, whichever road asked for it. A second, from a double tap or a
+    // conversion asked for again, would look for the same free slot while the first still looks or saves, write it
+    // again and go on twice; once the player is carried over, the screen is on its way out. A confirmation that
+    // failed has ended, with its popup, and the player may confirm again.
+    if (IsCarryingOver()) {
+        return;
+    }
     ApplyInFreeSlotThenGoOn();
 }
 
+bool PlayerSaveDataMigrationController::IsCarryingOver() const {
+    return _isApplying || _appliedPlayerSaveData;
+}
+
 Task<> PlayerSaveDataMigrationController::ApplyInFreeSlotThenGoOn() {
+    _isApplying = true;
+    const Finally applied([this] { _isApplying = false; });
     Ref<PlayerDataController> players;
     const Ref<IPlayerSaveData> record = _migratedPlayerSaveData;
-    if (PlayerDataController::TryGetInstance(players) && record && record != _appliedPlayerSaveData &&
-        record != players->PlayerSaveData()) {
+    if (PlayerDataController::TryGetInstance(players) && record && record != players->PlayerSaveData()) {
         const int slot = co_await FindFreeSlotAsync(players);
         if (!IsAlive()) {
             co_return;

@@ -31,9 +31,12 @@ public:
         _migratedPlayerSaveData = std::move(playerSaveData);
     }
     const Ref<IPlayerSaveData>& MigratedPlayerSaveData() const { return _migratedPlayerSaveData; }
-    /// Never touches the slots that hold a game: with no free slot it says so and changes nothing. A record already
-    /// applied is not saved into a second slot.
+    /// Never touches the slots that hold a game: with no free slot it says so and changes nothing. It carries the
+    /// player over once: while it looks for a slot and saves, and once it has, a call changes nothing and clicks
+    /// nothing; one that failed may be made again.
     void OverwritePlayerSaveData();
+    /// From a confirmation until it has failed, and for good once it has carried the player over.
+    bool IsCarryingOver() const;
 
     void OnFailedLoadSaveData();
     void OnFailedPlayFabGoogleLogin();
@@ -59,7 +62,6 @@ private:
     void OnAwake() override;
     void ShowPopup(const std::string& titleKey, const std::string& descriptionKey);
     Task<> ApplyInFreeSlotThenGoOn();
-    /// -1 when every slot but the active one holds a file.
     /// The first slot other than the active one with no save on the disk, looked for in file jobs; -1 where none is.
     static Task<int> FindFreeSlotAsync(Ref<PlayerDataController> players);
     void ClickFirstSiblingButton();
@@ -67,6 +69,7 @@ private:
     Handle<SceneObject> _popupPrefab;
     Ref<IPlayerSaveData> _migratedPlayerSaveData;
     Ref<IPlayerSaveData> _appliedPlayerSaveData;
+    bool _isApplying = false;
     Ref<Trellis::UIButtonClickEvent> _resolveOnSummaryUpdated;
     MigrateDataUIDisplay _migrateDataUIDisplay = MigrateDataUIDisplay::LocateYourSaveData;
     Event<> _displayMigrateDataUI;

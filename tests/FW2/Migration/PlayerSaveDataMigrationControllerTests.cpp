@@ -111,6 +111,25 @@ TEST_F(PlayerSaveDataMigrationControllerTest, WithNoFreeSlotNothingChanges) {
     }
 }
 
+TEST_F(PlayerSaveDataMigrationControllerTest, AConfirmationThatFoundNoFreeSlotHasEndedAndMayBeMadeAgain) {
+    const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
+    for (int slot = 1; slot < players->AvailableSlots(); ++slot) {
+        ASSERT_TRUE(Await(players->SaveToDiskAsync(slot, New<IPlayerSaveData>(), nullptr)));
+    }
+    const Ref<IPlayerSaveData> migrated = New<IPlayerSaveData>();
+    migrated->SetPlayerId("migrated");
+    _controller->StoreMigratedPlayerSaveData(migrated);
+    _controller->OverwritePlayerSaveData();
+    ASSERT_TRUE(StepUntil([&] { return !_controller->IsCarryingOver(); })) << "the look for a slot ends";
+    EXPECT_EQ(players->ActiveSlot(), 0);
+
+    Await(players->DeleteSlotAsync(2));
+    _controller->OverwritePlayerSaveData();
+    ASSERT_TRUE(StepUntil([&] { return players->ActiveSlot() == 2; }));
+    EXPECT_EQ(players->PlayerSaveData()->PlayerId(), "migrated");
+    EXPECT_TRUE(_controller->IsCarryingOver()) << "and once the player is carried over, for good";
+}
+
 TEST_F(PlayerSaveDataMigrationControllerTest, APendingClickWaitsForTheSummaryAndIsNotReplaced) {
     const Ref<Trellis::UIButtonClickEvent> first = Click();
     const Ref<Trellis::UIButtonClickEvent> second = Click();
