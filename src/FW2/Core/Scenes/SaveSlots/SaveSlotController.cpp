@@ -213,6 +213,18 @@ Task<> SaveSlotController::DeleteSaveDataInSlot() {
     }
 }
 
+void SaveSlotController::Act(Task<> (SaveSlotController::*routine)(), const Ref<UIButtonClickEvent>& click,
+                             Choice then) {
+    // One press, one act: a second press while the slot's files are still being read or removed, such as Delete held
+    // again, would delete the slot again or start a second game over the first.
+    if (_isActing) {
+        ResolveClicks(*this, *this, click);
+        return;
+    }
+    _isActing = true;
+    RunThenResolve((this->*routine)(), click, then);
+}
+
 Task<> SaveSlotController::RunThenResolve(Task<> routine, Ref<UIButtonClickEvent> click, Choice then) {
     const int slot = _slotIndex;
     try {
@@ -226,6 +238,7 @@ Task<> SaveSlotController::RunThenResolve(Task<> routine, Ref<UIButtonClickEvent
     // When the slot's save could not be loaded, the game stays in the slot it was in, and must not start as if.
     const bool switched = _playerDataController && _playerDataController->ActiveSlot() == slot;
     ResolveClicks(*this, *this, click, WhileAlive(this, [this, then, switched] {
+        _isActing = false;
         if (!switched) {
             return;
         }
@@ -243,11 +256,11 @@ void SaveSlotController::OnSlotButtonPressed(const Ref<UIButtonClickEvent>& clic
 }
 
 void SaveSlotController::OnNewButtonPressed(const Ref<UIButtonClickEvent>& click) {
-    RunThenResolve(ActivateAndCreateNewSaveDataInSlot(), click, Choice::NewGame);
+    Act(&SaveSlotController::ActivateAndCreateNewSaveDataInSlot, click, Choice::NewGame);
 }
 
 void SaveSlotController::OnLoadButtonPressed(const Ref<UIButtonClickEvent>& click) {
-    RunThenResolve(LoadSaveDataInSlot(), click, Choice::LoadGame);
+    Act(&SaveSlotController::LoadSaveDataInSlot, click, Choice::LoadGame);
 }
 
 void SaveSlotController::OnContinueButtonPressed(const Ref<UIButtonClickEvent>& click) {
@@ -255,11 +268,11 @@ void SaveSlotController::OnContinueButtonPressed(const Ref<UIButtonClickEvent>& 
 }
 
 void SaveSlotController::OnDeleteButtonPressed(const Ref<UIButtonClickEvent>& click) {
-    RunThenResolve(DeleteSaveDataInSlot(), click, Choice::None);
+    Act(&SaveSlotController::DeleteSaveDataInSlot, click, Choice::None);
 }
 
 void SaveSlotController::OnDeleteButtonPressed(const Handle<UIPointerLongPressHandler>& /*handler*/) {
-    DeleteSaveDataInSlot();
+    Act(&SaveSlotController::DeleteSaveDataInSlot, nullptr, Choice::None);
 }
 
 void SaveSlotController::OnDeleteButtonReleased(const Ref<UIButtonClickEvent>& click) {

@@ -48,7 +48,11 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override { _playerDataController = nullptr; }
+    /// The routine that would end the slot's act ends with its object, and a slot that comes back takes presses.
+    void OnDisable() override {
+        _playerDataController = nullptr;
+        _isActing = false;
+    }
     bool RequirePlayerDataController();
     bool IsActiveSlot() const;
     void ShowSlotNumber();
@@ -57,6 +61,9 @@ private:
     void FillFilledView(const PlayerSaveMeta& meta);
     /// Resolves the click whatever the routine does, and raises `then` only if the routine left this slot active.
     enum class Choice { None, NewGame, LoadGame };
+    /// Starts the routine unless one of the slot's is under way, in which case the press changes nothing and its click
+    /// is resolved.
+    void Act(Task<> (SaveSlotController::*routine)(), const Ref<UIButtonClickEvent>& click, Choice then);
     Task<> RunThenResolve(Task<> routine, Ref<UIButtonClickEvent> click, Choice then);
 
     Handle<FilledSaveSlotView> _filledSlotView;
@@ -76,6 +83,8 @@ private:
     SaveSlotState _state = SaveSlotState::Corrupted;
     bool _isSelected = false;
     int _slotIndex = 0;
+    /// From a press of New, Load or Delete until what it goes on to has been raised.
+    bool _isActing = false;
 };
 
 } // namespace Quill::FW2

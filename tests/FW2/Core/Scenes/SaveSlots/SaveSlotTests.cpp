@@ -8,6 +8,7 @@
 #include "FW2/Core/Scenes/SaveSlots/SaveSlotSelectionController.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/FaultyFileSystem.h"
+#include "Support/HangingFileSystem.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Trellis/IO/DirectoryType.h"
 
@@ -180,6 +181,39 @@ TEST_F(SaveSlotTest, DeletingStartsAfreshOnlyForTheActiveSlot) {
     EXPECT_EQ(Heard(), "New");
     EXPECT_EQ(Slot(0)->State(), SaveSlotState::Empty);
     EXPECT_EQ(Save()->Level(), 1);
+}
+
+// The slot's file is removed in a file job, which the disk holds: a second press of Delete, held again or tapped,
+// changes nothing while the first waits, and one new game starts.
+TEST_F(SaveSlotTest, ASecondPressWhileADeletionWaitsForTheDiskDeletesAndStartsAfreshOnce) {
+    _beforeOpen = [this] {
+        SaveGameIn(0, 3);
+        Await(Slots()->SetActiveSlotAsync(0));
+    };
+    Open();
+    int newGames = 0;
+    Slot(0)->OnNewGameAsObservable().Subscribe(Slot(0), [&newGames](const auto&) { ++newGames; });
+    Slot(0)->OnSlotButtonPressed(nullptr);
+    HangingFileSystem disk;
+    disk.Hold(DiskCall::Remove, "Data/save_0.dat");
+    WaitForTheDisk(false);
+    Slot(0)->OnDeleteButtonPressed(Handle<UIPointerLongPressHandler>());
+    ASSERT_TRUE(StepUntil([&] { return disk.IsHoldingWithin(std::chrono::milliseconds(20)); }));
+    Slot(0)->OnDeleteButtonPressed(Handle<UIPointerLongPressHandler>());
+    Slot(0)->OnDeleteButtonPressed(Click(Slot(0)));
+    StepSeconds(0.5f);
+    disk.Release();
+    WaitForTheDisk(true);
+    ASSERT_TRUE(StepUntil([this] { return _resolved == 1; })) << "the refused press lets its screen go";
+    StepSeconds(1.0f);
+    EXPECT_EQ(newGames, 1);
+    EXPECT_EQ(Heard(), "New");
+    EXPECT_EQ(Slot(0)->State(), SaveSlotState::Empty);
+    EXPECT_FALSE(Files::Exists(DataPath(0)));
+
+    Slot(0)->OnDeleteButtonPressed(Handle<UIPointerLongPressHandler>());
+    StepSeconds(1.0f);
+    EXPECT_EQ(newGames, 2) << "once the first has ended, a press acts again";
 }
 
 TEST_F(SaveSlotTest, ASaveWithoutItsSummaryShowsAsDamagedNotEmpty) {
