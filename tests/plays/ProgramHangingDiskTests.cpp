@@ -8,6 +8,7 @@
 #include "FW2/Support/OneSittingTest.h"
 #include "Support/Hand.h"
 #include "Support/HangingFileSystem.h"
+#include "Support/SourceTree.h"
 
 #include <gmock/gmock.h>
 
@@ -152,6 +153,15 @@ std::vector<std::string> UserFolderCalls(const HangingFileSystem& disk, const st
     return calls;
 }
 
+/// The same, of the key files and the master key.
+std::vector<std::string> KeyFileCalls(const HangingFileSystem& disk) {
+    std::vector<std::string> calls = disk.GameThreadCalls();
+    std::erase_if(calls, [](const std::string& call) {
+        return call.find("/Keys") == std::string::npos && call.find("/master.key") == std::string::npos;
+    });
+    return calls;
+}
+
 // A game that is not the slot's own, as a new one or a cloud copy, looks at the slot's copies for their stamps first.
 TEST_F(HangingDiskTest, AnotherGameWrittenToASlotLooksAtTheSlotsCopiesFromNoFrame) {
     ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
@@ -190,6 +200,113 @@ TEST_F(HangingDiskTest, FromTheTitleToALevelsResultsNoFrameReachesTheUserFolder)
     ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
     _disk.Watch(false);
     EXPECT_THAT(UserFolderCalls(_disk, UserFolder()), testing::IsEmpty()) << "the game's thread went to the disk";
+}
+
+// A new player's start, whose first save makes the master key and the keys, each file and its copy, and then the hub.
+TEST_F(HangingDiskTest, ANewPlayersStartAndFirstSaveReachNoKeyFileFromAFrame) {
+    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
+    RestartOnAnEmptyUserFolder();
+    _disk.Watch(true);
+    OneSittingTest::SetUp();
+    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
+    PassFirstSession();
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    ASSERT_TRUE(TapWhenShown("Title/Play")) << Screen();
+    ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
+    _disk.Watch(false);
+    EXPECT_TRUE(Files::Exists(UserFolder() + "/master.key")) << "the first save made the master key";
+    EXPECT_THAT(KeyFileCalls(_disk), testing::IsEmpty()) << "the game's thread went to the key files";
+}
+
+// A start on a folder that holds keys looks them over once, and the start's reads and the hub's save take them.
+TEST_F(HangingDiskTest, AStartWithKeysReachesNoKeyFileFromAFrameOnItsWayToTheHub) {
+    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
+    PassFirstSession();
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    const std::string playerId = Save()->PlayerId();
+    StepSeconds(0.5f);
+    Restart();
+    _disk.Watch(true);
+    OneSittingTest::SetUp();
+    ASSERT_TRUE(TapWhenShown("Title/Play")) << Screen();
+    ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    _disk.Watch(false);
+    EXPECT_EQ(Save()->PlayerId(), playerId) << "the game on the disk, read with its keys";
+    EXPECT_THAT(KeyFileCalls(_disk), testing::IsEmpty()) << "the game's thread went to the key files";
+}
+
+// The previous version's game brought from the device into a new slot, from a start on a folder that holds keys.
+TEST_F(HangingDiskTest, BringingThePreviousVersionsGameIntoANewSlotReachesNoKeyFileFromAFrame) {
+    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
+    PassFirstSession();
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    Files::WriteBytes(UserFolder() + "/PlayerData1/PlayerData1.dat",
+                      Files::ReadBytes(SourcePath("tests/data/legacy/full.dat")));
+    StepSeconds(0.5f);
+    Restart();
+    _disk.Watch(true);
+    OneSittingTest::SetUp();
+    ASSERT_TRUE(TapWhenShown("Title/Saves")) << Screen();
+    for (const char* button :
+         {"Slots/Panel/Migrate", "Migration/Panel/Displays/Locate/FromDevice",
+          "Migration/Panel/Displays/TransferLevel/Skip", "Migration/Panel/Displays/Summary/Convert"}) {
+        ASSERT_TRUE(TapWhenShown(button)) << Screen();
+    }
+    ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
+    _disk.Watch(false);
+    EXPECT_EQ(PlayerDataController::GetInstance()->ActiveSlot(), 1)
+        << "the game brought over plays in a slot of its own";
+    EXPECT_THAT(KeyFileCalls(_disk), testing::IsEmpty()) << "the game's thread went to the key files";
+}
+
+// Once a start the key files and their copies are looked over, and a damaged one made again from the other, in a file
+// job that the reads of the keys follow.
+TEST_F(HangingDiskTest, TheStartGoesOnWhileItsLookOverTheKeyFilesHangsAndMendsADamagedCopyOnceItIsAnswered) {
+    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
+    PassFirstSession();
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    const std::string playerId = Save()->PlayerId();
+    StepSeconds(0.5f);
+    Restart();
+    const std::string key = UserFolder() + "/Keys/hmac_emyofnh_topknovdd_nuce.key";
+    const std::string copy = UserFolder() + "/Keys.copy/hmac_emyofnh_topknovdd_nuce.key";
+    Files::WriteText(copy, "no key");
+    HoldWhile(DiskCall::Open, "Keys.copy/aes_vrdpweq_gjhleiqip_cwg.key", [&] { OneSittingTest::SetUp(); }, 5.0f);
+    EXPECT_THAT(KeyFileCalls(_disk), testing::IsEmpty()) << "the game's thread went to the key files";
+    ASSERT_TRUE(TapWhenShown("Title/Play")) << Screen();
+    ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
+    EXPECT_EQ(Save()->PlayerId(), playerId) << "the game on the disk, read with its keys";
+    EXPECT_EQ(Files::ReadBytes(copy), Files::ReadBytes(key)) << "the damaged copy made again from the key file";
+}
+
+// A new player's start, which finds no game to tell which of two files of a key is the key, asks the look-over.
+TEST_F(HangingDiskTest, ANewPlayersStartGoesOnWhileItsLookOverTheKeyFoldersHangsAndOpensTheTitleOnceItIsAnswered) {
+    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
+    RestartOnAnEmptyUserFolder();
+    HoldWhile(DiskCall::Entry, "/Keys.copy", [&] { OneSittingTest::SetUp(); }, 5.0f);
+    EXPECT_THAT(KeyFileCalls(_disk), testing::IsEmpty()) << "the game's thread went to the key files";
+    EXPECT_TRUE(WaitFor("Title/Play")) << Screen();
+}
+
+// A new player's first save makes the master key and the keys of the save, each file and its copy, in the save's job.
+TEST_F(HangingDiskTest, ANewPlayersFirstSaveGoesOnWhileTheMakingOfTheMasterKeyHangsAndSealsTheGameOnceItIsAnswered) {
+    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
+    RestartOnAnEmptyUserFolder();
+    OneSittingTest::SetUp();
+    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
+    StepSeconds(0.5f);
+    ASSERT_FALSE(Files::Exists(UserFolder() + "/master.key")) << "no key is made before the first save";
+    Task<bool> saved;
+    HoldWhile(DiskCall::Open, "/master.key", [&] { saved = GameSessionUtility::SaveToDiskAsync(); }, 5.0f);
+    EXPECT_THAT(KeyFileCalls(_disk), testing::IsEmpty()) << "the game's thread went to the key files";
+    EXPECT_TRUE(Await(saved)) << "the save landed once the master key was made";
+    EXPECT_TRUE(Files::Exists(UserFolder() + "/master.key.copy"));
+    const std::string playerId = Save()->PlayerId();
+    Restart();
+    OneSittingTest::SetUp();
+    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
+    EXPECT_EQ(Save()->PlayerId(), playerId) << "the new game reads with the keys that sealed it";
 }
 
 } // namespace

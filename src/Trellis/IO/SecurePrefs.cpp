@@ -4,6 +4,7 @@
 #include "Engine/Async/WorkerThread.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/KeyStore.h"
 #include "Engine/IO/Paths.h"
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <bit>
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace Quill::Trellis {
@@ -33,12 +35,23 @@ constexpr std::int64_t MaxKeyFileLength = 4096;
 static_assert(std::endian::native == std::endian::little, "Numbers are stored as they lie in memory.");
 using NumberBytes = std::array<std::uint8_t, 4>;
 
+/// The look-over of the key files as a file job does it: the folders that it claims, and what it finds.
+struct LookOver {
+    std::string keysFolder;
+    std::string copiesFolder;
+    /// The keys whose file and copy both opened, to different values; only once it is done.
+    std::vector<std::string> differing;
+};
+
 struct SecurePrefsState {
     Ref<SecurePrefsSettings> settings = New<SecurePrefsSettings>();
     /// Whether the key files and their copies have been looked over since the application started.
     bool isLookedOver = false;
     /// The keys whose file and copy both opened at the look-over, to different values.
     std::vector<std::string> differing;
+    /// The look-over's file job, from when it is given until what it found is taken.
+    std::shared_ptr<LookOver> lookingOver;
+    Task<> lookingOverTask;
     /// Which of their two values a read of the main thread gives, for the length of one call.
     KeyFileSide readsDifferingFrom = KeyFileSide::File;
     /// The keys whose copy was kept as the key, and whose file could not be made again from it: read from the copy
@@ -77,7 +90,12 @@ const SecurePrefs::HeldKeyWrites::Write* Settle(const std::string& path) {
 /// longer serves. A write counts before it is made: one that fails may have changed the file all the same.
 std::atomic<unsigned> KeyFileWrites = 0;
 
-void CountKeyFileWrite() {
+/// Counts the write of the key file that is about to be made. On the main thread a file job that reads the file has
+/// read it first: counted while the job still read, the write would find its read serving still.
+void CountKeyFileWrite(std::initializer_list<std::string> paths) {
+    for (const std::string& path : paths) {
+        WaitForFileJobsOn(path);
+    }
     ++KeyFileWrites;
 }
 
@@ -182,7 +200,7 @@ KeyFile ReadKeyFileNow(const std::string& path);
 /// Keeps aside, with a warning, whatever stands at the path, unless nothing does.
 void SetAsideWhatStands(const std::string& path, std::string_view whatGoesThere) {
     if (Files::EntryAt(path)) {
-        CountKeyFileWrite();
+        CountKeyFileWrite({path});
         const std::string kept = Files::SetAside(path);
         Log::Warning("\"" + path + "\" stood where " + std::string(whatGoesThere) + " goes, and is kept as \"" +
                      Paths::FileName(kept) + "\".");
@@ -195,7 +213,7 @@ bool Rebuild(const std::string& path, const KeyFile& from, const std::string& fr
              std::string_view whatWasWrong = "was missing or damaged") {
     try {
         SetAsideWhatStands(path, "a key file");
-        CountKeyFileWrite();
+        CountKeyFileWrite({path});
         Files::WriteBytes(path, from.stored);
     } catch (const IOError& error) {
         Log::Error("The key file \"" + path + "\" " + std::string(whatWasWrong) +
@@ -230,9 +248,9 @@ void ClearKeyFolder(const std::string& folder) {
 }
 
 /// The key names of both folders, each once.
-std::vector<std::string> StoredKeyNames() {
+std::vector<std::string> StoredKeyNames(const LookOver& lookOver) {
     std::vector<std::string> names;
-    for (const std::string& folder : {KeysFolder(), KeyCopiesFolder()}) {
+    for (const std::string& folder : {lookOver.keysFolder, lookOver.copiesFolder}) {
         for (const std::string& path : Files::List(folder)) {
             if (!path.ends_with(KEYS_FILEXT)) {
                 continue;
@@ -247,10 +265,11 @@ std::vector<std::string> StoredKeyNames() {
     return names;
 }
 
-/// Makes the key file or its copy again from the other where one of them is missing or damaged.
-void LookOverKey(const std::string& key) {
-    const std::string path = KeyFilePath(key);
-    const std::string copy = KeyCopyPath(key);
+/// Makes the key file or its copy again from the other where one of them is missing or damaged, and notes the key
+/// where both are whole and differ.
+void LookOverKey(const std::string& key, LookOver& lookOver) {
+    const std::string path = Paths::Join(lookOver.keysFolder, key + KEYS_FILEXT);
+    const std::string copy = Paths::Join(lookOver.copiesFolder, key + KEYS_FILEXT);
     try {
         const KeyFile file = ReadKeyFile(path);
         const KeyFile copied = ReadKeyFile(copy);
@@ -265,7 +284,7 @@ void LookOverKey(const std::string& key) {
             kept = &file;
         } else if (file.IsWhole() && copied.IsWhole()) {
             // One of the two is older, or from another user folder: which one is the key, only what it sealed tells.
-            Global<SecurePrefsState>().differing.push_back(key);
+            lookOver.differing.push_back(key);
         }
         if (kept) {
             // What a whole key file was sealed with is the master key, wherever the key store keeps its own twice.
@@ -277,28 +296,85 @@ void LookOverKey(const std::string& key) {
     }
 }
 
-/// Once a start, before the first value is used: the folders of keys are made sure of, and each key file and its copy,
-/// where one of them is missing or damaged, is made again from the other, so that no one damaged entry costs the saves
-/// that the key opens. A read never repairs: a file that fails later in the run is read from its copy, and made again
-/// at the next start.
+/// The folders of keys are made sure of, and each key file and its copy, where one of them is missing or damaged, is
+/// made again from the other, so that no one damaged entry costs the saves that the key opens. On any thread.
+void LookOverKeyFilesOnDisk(LookOver& lookOver) {
+    for (const std::string& folder : {lookOver.keysFolder, lookOver.copiesFolder}) {
+        ClearKeyFolder(folder);
+    }
+    std::vector<std::string> names;
+    try {
+        names = StoredKeyNames(lookOver);
+    } catch (const IOError& error) {
+        Log::Warning(std::string("The key files were not looked over: ") + error.what());
+    }
+    for (const std::string& key : names) {
+        LookOverKey(key, lookOver);
+    }
+}
+
+std::shared_ptr<LookOver> MakeLookOver() {
+    auto lookOver = std::make_shared<LookOver>();
+    lookOver->keysFolder = KeysFolder();
+    lookOver->copiesFolder = KeyCopiesFolder();
+    return lookOver;
+}
+
+/// Takes what the look-over's job found as the look-over of this start, once it is done, unless the start is not the
+/// one that gave the job or has taken it already.
+void TakeLookOver(const std::shared_ptr<LookOver>& lookOver) {
+    SecurePrefsState& state = Global<SecurePrefsState>();
+    if (state.lookingOver != lookOver) {
+        return;
+    }
+    state.lookingOver = nullptr;
+    state.isLookedOver = true;
+    state.differing = lookOver->differing;
+}
+
+Task<> LookOverInAJob(std::shared_ptr<LookOver> lookOver) {
+    co_await RunFileJob<bool>({lookOver->keysFolder, lookOver->copiesFolder}, [lookOver] {
+        try {
+            LookOverKeyFilesOnDisk(*lookOver);
+        } catch (const std::exception& error) {
+            // What the look-over could not mend is read from the other file of each pair, and tried again at the next
+            // start.
+            Log::Error(std::string("The key files were not looked over: ") + error.what());
+        }
+        return true;
+    });
+    TakeLookOver(lookOver);
+}
+
+/// Gives the look-over of the key files as a file job, once a start: every job that reads or writes keys is given after
+/// it, and so runs after it, and no frame looks the key files over.
+void GiveLookOver() {
+    SecurePrefsState& state = Global<SecurePrefsState>();
+    if (state.isLookedOver || state.lookingOver || IsOnWorkerThread()) {
+        return;
+    }
+    state.lookingOver = MakeLookOver();
+    state.lookingOverTask = LookOverInAJob(state.lookingOver);
+}
+
+/// Once a start, before the first value is used: the look-over of the key files, taken from its file job, which every
+/// load's and save's own job follows. A use of a key with no job before it, as a blocking read is, waits for that job,
+/// or looks the files over itself where none was given. A read never repairs: a file that fails later in the run is
+/// read from its copy, and made again at the next start.
 void LookOverKeyFiles() {
     SecurePrefsState& state = Global<SecurePrefsState>();
     if (state.isLookedOver || IsOnWorkerThread()) {
         return;
     }
+    if (const std::shared_ptr<LookOver> lookOver = state.lookingOver) {
+        WaitForFileJobsOn(lookOver->keysFolder);
+        TakeLookOver(lookOver);
+        return;
+    }
+    const std::shared_ptr<LookOver> lookOver = MakeLookOver();
     state.isLookedOver = true;
-    for (const std::string& folder : {KeysFolder(), KeyCopiesFolder()}) {
-        ClearKeyFolder(folder);
-    }
-    std::vector<std::string> names;
-    try {
-        names = StoredKeyNames();
-    } catch (const IOError& error) {
-        Log::Warning(std::string("The key files were not looked over: ") + error.what());
-    }
-    for (const std::string& key : names) {
-        LookOverKey(key);
-    }
+    LookOverKeyFilesOnDisk(*lookOver);
+    state.differing = lookOver->differing;
 }
 
 /// Whether the key is one whose two files differ, read from its copy for now.
@@ -322,17 +398,17 @@ void ForgetDiffering(const std::string& key) {
 
 void EncryptAndStoreBytes(const std::string& key, ByteView bytes) {
     LookOverKeyFiles();
-    Bytes protectedBytes = GetPort<IKeyStore>().EncryptBytesWithAES(bytes);
     Settle(KeyFilePath(key));
     ForgetDiffering(key);
     // Each is written whole and synced, the file first: whatever fails between the two, the next start makes the copy
-    // again from the file.
+    // again from the file. A held value is protected by the job that writes it, which reads or makes the master key.
     if (SecurePrefs::HeldKeyWrites* held = OpenHeld()) {
-        held->Hold(KeyFilePath(key), protectedBytes);
-        held->Hold(KeyCopyPath(key), std::move(protectedBytes));
+        held->Hold(KeyFilePath(key), ToBytes(bytes));
+        held->Hold(KeyCopyPath(key), ToBytes(bytes));
         return;
     }
-    CountKeyFileWrite();
+    const Bytes protectedBytes = GetPort<IKeyStore>().EncryptBytesWithAES(bytes);
+    CountKeyFileWrite({KeyFilePath(key), KeyCopyPath(key)});
     Files::WriteBytes(KeyFilePath(key), protectedBytes);
     Files::WriteBytes(KeyCopyPath(key), protectedBytes);
 }
@@ -344,7 +420,7 @@ Bytes DecryptAndFetchBytes(const std::string& key) {
         if (!held->content) {
             throw IOError("Cannot find \"" + path + "\"");
         }
-        return GetPort<IKeyStore>().DecryptBytesWithAES(*held->content);
+        return *held->content;
     }
     if (IsReadFromTheCopy(key)) {
         if (KeyFile copy = ReadKeyFileNow(KeyCopyPath(key)); copy.IsWhole()) {
@@ -455,7 +531,7 @@ void SecurePrefs::DeleteKey(const std::string& key) {
         held->Hold(KeyCopyPath(key), std::nullopt);
         return;
     }
-    CountKeyFileWrite();
+    CountKeyFileWrite({KeyFilePath(key), KeyCopyPath(key)});
     Files::Delete(KeyFilePath(key));
     Files::Delete(KeyCopyPath(key));
 }
@@ -467,9 +543,17 @@ void SecurePrefs::SetKeyAside(const std::string& key) {
     }
     for (const std::string& path : {KeyFilePath(key), KeyCopyPath(key)}) {
         if (Files::EntryAt(path)) {
-            CountKeyFileWrite();
+            CountKeyFileWrite({path});
             Files::SetAside(path);
         }
+    }
+}
+
+Task<> SecurePrefs::LookOverKeyFilesAsync() {
+    GiveLookOver();
+    // Its task ends once what the job found has been taken.
+    if (const Task<> lookingOver = Global<SecurePrefsState>().lookingOverTask) {
+        co_await lookingOver.IgnoringErrors();
     }
 }
 
@@ -519,7 +603,7 @@ void SecurePrefs::DeleteAll() {
         Files::CreateFolder(folder);
         for (const std::string& path : Files::List(folder)) {
             if (path.ends_with(KEYS_FILEXT)) {
-                CountKeyFileWrite();
+                CountKeyFileWrite({path});
                 Files::Delete(path);
             }
         }
@@ -569,13 +653,22 @@ std::vector<std::string> SecurePrefs::HeldKeyWrites::Writes::Paths() const {
 }
 
 void SecurePrefs::HeldKeyWrites::Writes::Apply() const {
+    // A key's file and its copy, held one after the other, hold the same value, protected once for both as a setter
+    // protects it.
+    Bytes protectedBytes;
+    const Write* protectedWrite = nullptr;
     for (const Write& write : _writes) {
-        CountKeyFileWrite();
-        if (write.content) {
-            Files::WriteBytes(write.path, *write.content);
-        } else {
+        CountKeyFileWrite({write.path});
+        if (!write.content) {
             Files::Delete(write.path);
+            protectedWrite = nullptr;
+            continue;
         }
+        if (!protectedWrite || protectedWrite->content != write.content) {
+            protectedBytes = GetPort<IKeyStore>().EncryptBytesWithAES(*write.content);
+        }
+        protectedWrite = &write;
+        Files::WriteBytes(write.path, protectedBytes);
     }
 }
 
@@ -590,7 +683,9 @@ KeyFile ReadKeyFileNow(const std::string& path) {
 
 } // namespace
 
-SecurePrefs::KeysReadAhead::KeysReadAhead(const std::vector<std::string>& keys) : _writesBefore(KeyFileWrites) {
+SecurePrefs::KeysReadAhead::KeysReadAhead(const std::vector<std::string>& keys) {
+    // Given first, so that its job runs before the one that reads these keys.
+    GiveLookOver();
     for (const std::string& key : keys) {
         for (std::string path : {KeyFilePath(key), KeyCopyPath(key)}) {
             if (std::ranges::find(_paths, path) == _paths.end()) {
@@ -607,6 +702,9 @@ std::vector<std::string> SecurePrefs::KeysReadAhead::Paths() const {
 }
 
 void SecurePrefs::KeysReadAhead::ReadFiles() {
+    // Counted as the read begins: the jobs before it, the look-over's mends and the writes of the saves before it among
+    // them, are in what it reads.
+    _writesBefore = KeyFileWrites;
     _reads.clear();
     for (const std::string& path : _paths) {
         Read read{.path = path};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Async/Task.h"
 #include "Engine/IO/Bytes.h"
 #include "Trellis/Fwd.h"
 #include "Trellis/IO/KeyFileSide.h"
@@ -16,22 +17,25 @@ namespace Quill::Trellis {
 /// Each is one file under "Keys" in the persistent data, protected by the platform's `IKeyStore`, and the same again
 /// under "Keys.copy"; a "/" in a key leads into a subfolder. Once a start, before the first value is used, a file or a
 /// copy that is missing or damaged, whatever stands in its place, is made again from the other, with a warning that
-/// names it; a repair that cannot be written is said and tried again at the next start. A read never repairs: a value
-/// whose file fails is read from its copy. Nothing is kept in memory, save what a `HeldKeyWrites` or a `KeysReadAhead`
-/// holds for a moment, and every other failure is thrown.
+/// names it; a repair that cannot be written is said and tried again at the next start. That look-over is a file job,
+/// given with the first `KeysReadAhead`, and every job given after it, which reads or writes keys, runs after it. A
+/// read never repairs: a value whose file fails is read from its copy. Nothing is kept in memory, save what a
+/// `HeldKeyWrites` or a `KeysReadAhead` holds for a moment, and every other failure is thrown.
 namespace SecurePrefs {
 
 /// The key files that a save's stages store or delete, held back so that the save's own file job writes them, ahead of
 /// the file that needs them, instead of the frame writing and syncing each.
 ///
-/// While it is open (`Open`), the setters and `DeleteKey` of the main thread change only what it holds, protected as it
-/// would lie on disk, and the getters and `HasKey` see what it holds. Any other use of a key that it holds, once it
-/// is closed and before it is taken (`Take`), writes what it holds to the disk first, as if it had never held it. A
-/// held write that is neither taken nor so written never reaches the disk, and the stored value stays as it was. Only
-/// one is open at a time, and never across a wait, where another save's stages would store into it.
+/// While it is open (`Open`), the setters and `DeleteKey` of the main thread change only what it holds, and the getters
+/// and `HasKey` see what it holds. It holds each value as it was set: the job protects it with the key store as it
+/// writes it, reading or making the master key there, so that no frame reads or makes the master key for a new value.
+/// Any other use of a key that it holds, once it is closed and before it is taken (`Take`), writes what it holds to the
+/// disk first, as if it had never held it. A held write that is neither taken nor so written never reaches the disk,
+/// and the stored value stays as it was. Only one is open at a time, and never across a wait, where another save's
+/// stages would store into it.
 class HeldKeyWrites final {
 public:
-    /// One key file's new content, or none where it is deleted.
+    /// One key file's new value, before the key store protects it, or none where it is deleted.
     struct Write {
         std::string path;
         std::optional<Bytes> content;
@@ -45,7 +49,8 @@ public:
 
         /// The files that they write or delete, for the job's claim.
         std::vector<std::string> Paths() const;
-        /// In their order, each write whole and synced before the next; on any thread, and throws what fails.
+        /// In their order, each value protected and written whole and synced before the next; on any thread, and
+        /// throws what fails.
         void Apply() const;
 
     private:
@@ -88,8 +93,8 @@ private:
 /// It is read on the worker thread as a read of the main thread would read them, and each read of the main thread
 /// while it is open (`Open`) takes what it read in place of the disk: the side of a key whose two files differ, a held
 /// write and every rule of the two files stay as they are. It serves only as long as no key file has been written,
-/// deleted or set aside since it was made: after that, the store reads the disk again. What it read is kept only as
-/// long as it lives, and it is opened only around the call that reads the keys, never across a wait.
+/// deleted or set aside since its job read them: after that, the store reads the disk again. What it read is kept only
+/// as long as it lives, and it is opened only around the call that reads the keys, never across a wait.
 class KeysReadAhead final {
 public:
     /// What stood at one key file's place.
@@ -106,7 +111,8 @@ public:
         const KeysReadAhead* _previous;
     };
 
-    /// On the main thread, before the job is given: the keys by their names in the store.
+    /// On the main thread, before the job is given: the keys by their names in the store. The first of a start gives
+    /// the look-over of the key files first, so that the job comes after it.
     explicit KeysReadAhead(const std::vector<std::string>& keys);
     KeysReadAhead(const KeysReadAhead&) = delete;
     KeysReadAhead& operator=(const KeysReadAhead&) = delete;
@@ -123,7 +129,7 @@ public:
 private:
     std::vector<std::string> _paths;
     std::vector<Read> _reads;
-    /// The store's count of key writes when it was made.
+    /// The store's count of key writes when its job began to read.
     unsigned _writesBefore = 0;
 };
 
@@ -145,6 +151,9 @@ void DeleteAll();
 /// another user folder. Which is the key, only what it sealed can tell; until then each read gives the file's value,
 /// or the copy's inside a `ReadingDifferingFrom` of the copies.
 bool HasDifferingCopies();
+/// Ends once the key files have been looked over this start, giving the look-over's job if nobody has yet, so that what
+/// it found, such as `HasDifferingCopies`, is there to be asked without a frame waiting for the disk.
+Task<> LookOverKeyFilesAsync();
 
 /// While it lives, the main thread's reads of a key whose two files differ give the side that it names. Open it only
 /// around the call that reads the key, never across a wait: whatever runs in the meantime reads its own side.

@@ -1,9 +1,11 @@
 #include "Trellis/IO/SecurePrefs.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/KeyStore.h"
 #include "Support/EngineTest.h"
 #include "Support/FailingOpenings.h"
 #include "Support/FaultyFileSystem.h"
+#include "Support/HangingFileSystem.h"
 #include "Support/TestBytes.h"
 
 #include <gmock/gmock.h>
@@ -287,6 +289,36 @@ TEST_F(SecurePrefsTest, AReadAheadServesTheReadsOfItsKeysOnlyWhileItIsOpenAndUnt
     SecurePrefs::SetString("other", "written");
     const auto read = ahead.Open();
     EXPECT_EQ(SecurePrefs::GetString("aes_x"), "newer") << "once any key file is written, the disk is read again";
+}
+
+// As in the game: the look-over is a file job, given with the first read ahead, and the reads given after it find what
+// it mended, taken from what their job read without a look of the test's thread at the disk.
+TEST_F(SecurePrefsTest, TheLookOverIsTheFirstFileJobOfAStartAndTheReadsAheadAfterItTakeWhatItMended) {
+    SecurePrefs::SetString("aes_x", "kept");
+    SecurePrefs::SetString("hmac_x", "kept too");
+    Restart();
+    const std::string file = UserFolder() + "/Keys/aes_x.key";
+    const std::string copy = UserFolder() + "/Keys.copy/aes_x.key";
+    ASSERT_NO_FATAL_FAILURE(Damage(copy, "cut"));
+    HangingFileSystem disk;
+    disk.Watch(true);
+    const auto ahead = std::make_shared<SecurePrefs::KeysReadAhead>(std::vector<std::string>{"aes_x", "hmac_x"});
+    const Task<bool> read = RunFileJob<bool>(ahead->Paths(), [ahead] {
+        ahead->ReadFiles();
+        return true;
+    });
+    const Task<> lookedOver = SecurePrefs::LookOverKeyFilesAsync();
+    EXPECT_TRUE(Await(read));
+    EXPECT_TRUE(lookedOver.IsCompleted()) << "the look-over's job runs before the read's";
+    {
+        const auto open = ahead->Open();
+        EXPECT_EQ(SecurePrefs::GetString("aes_x"), "kept");
+        EXPECT_EQ(SecurePrefs::GetString("hmac_x"), "kept too");
+        EXPECT_FALSE(SecurePrefs::HasDifferingCopies());
+    }
+    disk.Watch(false);
+    EXPECT_THAT(disk.GameThreadCalls(), testing::IsEmpty()) << "the test's thread went to the disk";
+    EXPECT_EQ(Files::ReadBytes(copy), Files::ReadBytes(file)) << "the damaged copy made again from the key file";
 }
 
 TEST_F(SecurePrefsTest, AKeyNamedAfterAPathStaysInTheKeysFolder) {

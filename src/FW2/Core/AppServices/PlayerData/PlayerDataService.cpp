@@ -226,6 +226,8 @@ Task<LoadFileResultOf<IPlayerSaveData>> PlayerDataService::LoadWithEitherKey(Ref
 }
 
 Task<> PlayerDataService::ReadSlotsForTheKeys() {
+    // Whether two files of a key differ, the look-over of the key files tells, in a file job of its own.
+    co_await SecurePrefs::LookOverKeyFilesAsync();
     // Only what a key sealed tells which of its two differing files is the key: a slot's game, which would not open
     // once the other file is kept.
     for (int slot = 0; slot < _availableSlots && SecurePrefs::HasDifferingCopies(); ++slot) {
@@ -338,6 +340,7 @@ Task<bool> PlayerDataService::SaveToDiskAsync(int slot, Ref<IPlayerSaveData> sav
 
 Task<bool> PlayerDataService::WriteToDisk(int slot, Ref<IPlayerSaveData> saveData,
                                           std::vector<Ref<IPlayerDataSaveContext>> contexts, bool wasActive) {
+    co_await SecurePrefs::LookOverKeyFilesAsync();
     if (SecurePrefs::HasDifferingCopies()) {
         // Sealed with the file of a key that a slot's read then finds to be the other, the game would open no more.
         co_await SettleTheKeys();
