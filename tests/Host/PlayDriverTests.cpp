@@ -155,5 +155,31 @@ TEST_F(PlayDriverTest, ALineIsReadWhereverItComesAndItsBoxTappedAtThePace) {
     EXPECT_NEAR(presses[3].at, presses[2].at + 0.3 + 1.2 + 10, 0.35) << "the tap, the pace, then the whole wait";
 }
 
+// A person looks wherever a thing has come, as a patron's coins at whichever counter it stood: a target of
+// alternatives is waited for at either, and a press goes to the first of them that is there.
+TEST_F(PlayDriverTest, ATargetOfAlternativesStandsForTheFirstOfThemThatIsThere) {
+    LoadScene(R"({"/Canvas": {"Canvas": {}, "GraphicRaycaster": {}, "EventSystem": {},
+                  "/Left": {"anchor": "bottom-left", "position": [100, 100], "size": [20, 20],
+                            "/Pile": {"active": false, "Image": {}}},
+                  "/Right": {"anchor": "bottom-left", "position": [300, 100], "size": [20, 20],
+                             "/Pile": {"active": false, "Image": {}}}}})");
+    const std::vector<Press> presses =
+        PlayInFrames("wait-for Left/Pile|Right/Pile 10\ntap Left/Pile|Right/Pile\npace 1.2\n"
+                     "wait-for Left/Pile|Right/Pile 10\ntap Left/Pile|Right/Pile\n",
+                     100, 0.1f, [&](const std::vector<Press>& made) {
+                         if (Time::PreciseNow() >= 2.0 && made.empty()) {
+                             Find("Right/Pile")->SetActive(true);
+                         }
+                         if (made.size() == 1) {
+                             Find("Right/Pile")->SetActive(false);
+                             Find("Left/Pile")->SetActive(true);
+                         }
+                     });
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[0].x, 310.0f) << "the right counter's, which came first";
+    EXPECT_GE(presses[0].at, 2.0);
+    EXPECT_EQ(presses[1].x, 110.0f) << "then the left one's";
+}
+
 } // namespace
 } // namespace Quill::Testing

@@ -26,6 +26,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <ostream>
@@ -55,6 +56,24 @@ std::optional<Vec2> ParsePoint(std::string_view target) {
     }
     const Vec2 pixelCenter = Vec2(*column, *row) + 0.5f;
     return Vec2(pixelCenter.x, Screen::Size().y - pixelCenter.y);
+}
+
+/// Of a target of alternatives, "Left/Coins/Pile|Right/Coins/Pile", the first that an active object's path ends with,
+/// as a person looks wherever the thing has come; the whole target where none is there, which names no object.
+std::string ChosenAlternative(const std::string& target) {
+    if (target.find('|') == std::string::npos) {
+        return target;
+    }
+    const SceneManager& scenes = Global<SceneManager>();
+    for (std::size_t begin = 0; begin <= target.size();) {
+        const std::size_t end = std::min(target.find('|', begin), target.size());
+        std::string alternative = target.substr(begin, end - begin);
+        if (scenes.FindObject(alternative)) {
+            return alternative;
+        }
+        begin = end + 1;
+    }
+    return target;
 }
 
 Handle<SceneObject> RequireTarget(const std::string& target) {
@@ -445,12 +464,12 @@ Covering CoveringOf(const Text& text, const Rect& drawn, const DrawingPlaces& pl
 } // namespace
 
 bool PlayTargets::Exists(const std::string& target) {
-    return ParsePoint(target) || Global<SceneManager>().FindObject(target);
+    return ParsePoint(target) || Global<SceneManager>().FindObject(ChosenAlternative(target));
 }
 
 Vec2 PlayTargets::PlaceOf(const std::string& target) {
     const std::optional<Vec2> point = ParsePoint(target);
-    const std::optional<Vec2> place = point ? point : ScreenPlaceOf(*RequireOnlyTarget(target));
+    const std::optional<Vec2> place = point ? point : ScreenPlaceOf(*RequireOnlyTarget(ChosenAlternative(target)));
     if (!place || !Screen::Area().Contains(*place)) {
         throw ArgumentError(fmt::format("\"{}\" is not on screen", target));
     }
@@ -458,11 +477,11 @@ Vec2 PlayTargets::PlaceOf(const std::string& target) {
 }
 
 bool PlayTargets::HasStood(const std::string& target) {
-    return ParsePoint(target) || HasControlStood(RequireOnlyTarget(target), Time::PreciseUnscaled());
+    return ParsePoint(target) || HasControlStood(RequireOnlyTarget(ChosenAlternative(target)), Time::PreciseUnscaled());
 }
 
 std::string PlayTargets::TextOf(const std::string& target) {
-    const Handle<Text> text = RequireTarget(target)->GetComponentInChildren<Text>();
+    const Handle<Text> text = RequireTarget(ChosenAlternative(target))->GetComponentInChildren<Text>();
     if (!text) {
         throw ArgumentError(fmt::format("\"{}\" has no text", target));
     }

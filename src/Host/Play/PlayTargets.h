@@ -9,7 +9,8 @@
 namespace Quill::Host {
 
 /// What the words of a play file stand for in the open scenes. A target is the end of an active object's path, or "x,y"
-/// in pixels from the top left, as on a screenshot. A target that cannot serve is an `ArgumentError` that says why.
+/// in pixels from the top left, as on a screenshot; ends joined by "|" stand for the first of them that is there, as a
+/// person looks at whichever counter a patron came to. A target that cannot serve is an `ArgumentError` that says why.
 namespace PlayTargets {
 
 bool Exists(const std::string& target);
