@@ -31,6 +31,11 @@ void TutorialDialogueBehaviour::OnDestroy() {
 
 void TutorialDialogueBehaviour::SetDialogue(const LocalizedString& line) {
     _dialogueHandle.Dispose();
+    // The box may show before the line has loaded: it shows no words until then, rather than the line before, which a
+    // player would take for a line to read again.
+    if (_contentContainer) {
+        _contentContainer->SetText("");
+    }
     _dialogueHandle = line.LoadAsync(this, [this](const std::string& text) {
         if (_contentContainer) {
             _contentContainer->SetText(text);

@@ -118,6 +118,45 @@ TEST_P(FirstLessonTest, EachStepIsTakenByTheFloorAndTheBoxStandsOverNothingThatI
     EXPECT_TRUE(StepUntil([] { return !TutorialActiveState::IsTutorialActive(); }, 120)) << "the lesson is over";
 }
 
+// A person reads each line once: a box that comes again for the next line shows that line, never for a moment the one
+// that was read and tapped away before it, which a player would take for a line to read again.
+TEST_P(FirstLessonTest, EachLineComesOnceAndTheBoxThatComesAgainShowsOnlyItsNextLine) {
+    std::vector<std::string> shown;
+    const auto watch = [&] {
+        const std::string line = LineShown();
+        if (shown.empty() || shown.back() != line) {
+            shown.push_back(line);
+        }
+    };
+    const std::vector<std::pair<std::string, std::string>> steps = {
+        {"Maple wants a tonic! Tap the herb basket to put a herb on the table.", "Table/Herbs"},
+        {"Now tap the water jug: water poured on a herb makes a tonic.", "Table/Water"},
+        {"Here is her tonic. Drag it onto Maple, or tap it to hand it to her.", "Slot1/tonic"},
+        {"They paid! Tap the coins on the counter before the next patron comes.", "Left/Coins"},
+        {"Coins are this shift's goal: the bar at the top fills as you earn them.", "Lesson/Box"},
+        {"Two more patrons! Once more: a herb first, from the basket.", "Table/Herbs"},
+        {"And the water on it, for a tonic.", "Table/Water"},
+        {"This one is for the patron on the left, who came first: drag it there, or tap it.", "Slot1/tonic"}};
+    for (const auto& [line, tap] : steps) {
+        ASSERT_TRUE(StepUntil([&] { return watch(), LineShown() == line; }, 1200)) << LineShown();
+        static_cast<void>(StepUntil([&] { return watch(), false; }, tap == "Lesson/Box" ? 360 : 60));
+        Testing::Hand(*this).Tap(tap);
+        watch();
+    }
+    static_cast<void>(StepUntil([&] { return watch(), false; }, 120));
+    std::vector<std::string> lines;
+    for (const std::string& line : shown) {
+        if (!line.empty()) {
+            lines.push_back(line);
+        }
+    }
+    std::vector<std::string> expected;
+    for (const auto& step : steps) {
+        expected.push_back(step.first);
+    }
+    EXPECT_EQ(lines, expected);
+}
+
 TEST_P(FirstLessonTest, WhileALineWaitsTheShopWaitsEvenThroughAPause) {
     AwaitLine("Maple wants a tonic! Tap the herb basket to put a herb on the table.");
     const float hearts = MaplesHearts();
