@@ -102,10 +102,12 @@ void PersonsPaceWindowTest::PlayTheLevel() {
     EXPECT_THAT(game.Output(), Not(HasSubstr("rror")));
     EXPECT_THAT(game.Output(), Not(HasSubstr("overflows"))) << "every line fits";
     EXPECT_THAT(game.Output(), HasSubstr("Root/Panels/WinPanel(Clone)\n"));
-    // The lines that the play read, and the results' figures, which docs/level.md gives for each window play.
+    // The lines that the play read, and the results' figures, which docs/level.md gives for each window play; the
+    // results count no coins, which the display's goal, under them, still shows.
     for (const std::string& line : SplitLines(game.Output())) {
         const bool isFigure =
-            line.starts_with("Root/Panels/WinPanel(Clone)/Figures/") && line.find("/Count [") != std::string::npos;
+            (line.starts_with("Root/Panels/WinPanel(Clone)/Figures/") && line.find("/Count [") != std::string::npos) ||
+            line.starts_with("HUD/Top/Goal/Counter [");
         if (line.starts_with("read ") || isFigure) {
             std::cout << testing::PrintToString(window) << ": " << line << "\n";
         }
