@@ -1,3 +1,4 @@
+#include "Engine/Async/WorkerThread.h"
 #include "Engine/Core/Time/Time.h"
 #include "Engine/IO/Files.h"
 #include "Engine/UI/Text/Text.h"
@@ -24,6 +25,19 @@ namespace {
 class HangingDiskTest : public OneSittingTest {
 protected:
     static constexpr const char* Notice = "SlowDiskNotice(Clone)/Band/Label";
+
+    /// Taps the button once it shows, each frame begun once the worker thread has done what the frame before gave it:
+    /// the conversion's screens come after work of the worker that is no file job, which a busy machine stretches past
+    /// any count of frames.
+    bool TapWhenShownAfterTheWorker(const std::string& button) {
+        const bool shown = StepUntil(
+            [&] {
+                Engine::WaitForWorkerThread();
+                return static_cast<bool>(Shown(button));
+            },
+            900);
+        return shown && TapWhenShown(button);
+    }
 
     /// Holds the next call of that kind on the path, does `start`, and runs the game's clock that long while the call
     /// hangs. The call must hang on the worker thread: the game's thread would have stopped there.
@@ -251,7 +265,7 @@ TEST_F(HangingDiskTest, BringingThePreviousVersionsGameIntoANewSlotReachesNoKeyF
     for (const char* button :
          {"Slots/Panel/Migrate", "Migration/Panel/Displays/Locate/FromDevice",
           "Migration/Panel/Displays/TransferLevel/Skip", "Migration/Panel/Displays/Summary/Convert"}) {
-        ASSERT_TRUE(TapWhenShown(button)) << Screen();
+        ASSERT_TRUE(TapWhenShownAfterTheWorker(button)) << Screen();
     }
     ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
     _disk.Watch(false);
