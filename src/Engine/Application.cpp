@@ -10,6 +10,7 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/IO/NativeFileSystem.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/IO/Settings.h"
 #include "Engine/Reflection/ContentReader.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/Layers.h"
@@ -147,6 +148,10 @@ void Application::OpenUserFolder() {
     }
     disk.OpenUserFolder(folder, false);
     _opensUserFolder = !disk.UserFolder().empty();
+}
+
+void Application::ReadStoredSettings() {
+    Global<Settings>();
 }
 
 void Application::Boot() {

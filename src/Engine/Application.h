@@ -33,6 +33,10 @@ public:
     Application(const Application&) = delete;
     ~Application();
 
+    /// Reads what the first frame needs before there is one: the stored settings, which hold the language of the first
+    /// words shown. The program reads them before it opens its window, which would stand unanswered while a disk held
+    /// the read; every later read of the user folder is a file job, with the frames going on.
+    void ReadStoredSettings();
     /// Runs the start-up hooks around opening the project's first scene. Throws if the project lists none.
     void Boot();
     /// The same around any scene.

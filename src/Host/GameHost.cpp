@@ -166,6 +166,7 @@ GameHost::GameHost(const LaunchOptions& options)
         _playDriver = New<PlayDriver>(options.playFile, std::cout);
     }
     ProvideDrawingPorts();
+    _application.ReadStoredSettings();
     if (!options.headless) {
         _window.emplace(options.size, options.fullscreen, std::move(_rendererProbe));
         // Only a window keeps rasters between runs: without one, drawings are rasterised for screenshots alone, and

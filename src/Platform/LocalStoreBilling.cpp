@@ -9,6 +9,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/Strings.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/IO/ReadFailure.h"
@@ -153,11 +154,10 @@ constexpr std::pair<const char*, LocalStoreOutcome> OutcomeNames[] = {
 };
 
 /// What the outcome file of the user folder asks for; `Success` without one, and for one that does not read.
-LocalStoreOutcome ChosenOutcome() {
+LocalStoreOutcome OutcomeOf(const LocalStoreFiles::FileOnDisk& file) {
     bool isUnread = false;
     const std::optional<std::string> name =
-        LocalStoreFiles::ReadWord(UserPath(LocalStoreBilling::OutcomeFile), LocalStoreBilling::MaxWordFileLength,
-                                  "its purchases end as they do by default", isUnread);
+        LocalStoreFiles::WordOf(file, "its purchases end as they do by default", isUnread);
     if (!name) {
         return LocalStoreOutcome::Success;
     }
@@ -174,7 +174,7 @@ LocalStoreOutcome ChosenOutcome() {
 
 LocalStoreOutcome LocalStoreBilling::Outcome() const {
     if (!_outcome) {
-        _outcome = ChosenOutcome();
+        _outcome = OutcomeOf(LocalStoreFiles::ReadFile(UserPath(OutcomeFile), LocalStoreBilling::MaxWordFileLength));
     }
     return *_outcome;
 }
@@ -223,7 +223,25 @@ std::optional<StoreBillingProduct> LocalStoreBilling::FindProduct(const std::str
 }
 
 void LocalStoreBilling::InitializeStore() {
+    if (_records) {
+        Start(nullptr);
+        return;
+    }
+    // The store's files are read on the worker thread, so that the start's frames go on while a disk holds them.
+    const Task<FilesOnDisk> read =
+        RunFileJob<FilesOnDisk>(StorePaths().All(), [paths = StorePaths()] { return ReadFilesOnDisk(paths); });
+    read.OnCompleted(WhileAlive(this, [this, read] {
+        const FilesOnDisk files = read.Result();
+        Start(&files);
+    }));
+}
+
+void LocalStoreBilling::Start(const FilesOnDisk* read) {
     try {
+        // Unless a call of the game's, between, has read them already.
+        if (read && !_records) {
+            Load(*read);
+        }
         SettleDeferredPurchases();
     } catch (const IOError&) {
         // The disk did not answer for the store's files, which may be whole: nothing is written over them, and the
@@ -584,34 +602,59 @@ LocalStoreBilling::Record* LocalStoreBilling::Find(const StoreBillingTransaction
 
 std::vector<LocalStoreBilling::Record>& LocalStoreBilling::Records() const {
     if (!_records) {
-        Load();
+        Load(ReadFilesOnDisk(StorePaths()));
     }
     return *_records;
 }
 
-std::int64_t LocalStoreBilling::KeptNumber() const {
-    const std::optional<std::string> kept = LocalStoreFiles::ReadWord(
-        UserPath(NumberFile), MaxWordFileLength, "the numbering goes on past every id that the transactions show",
-        _isNumberFileUnread);
+LocalStoreBilling::FilePaths LocalStoreBilling::StorePaths() {
+    return {.outcome = UserPath(OutcomeFile),
+            .folder = UserPath(StoreFolder),
+            .number = UserPath(NumberFile),
+            .transactions = TransactionsPath()};
+}
+
+std::vector<std::string> LocalStoreBilling::FilePaths::All() const {
+    return {outcome, folder, number, transactions};
+}
+
+LocalStoreBilling::FilesOnDisk LocalStoreBilling::ReadFilesOnDisk(const FilePaths& paths) {
+    // In the order in which they are made out: the outcome, the folder, then what is in it.
+    FilesOnDisk read{.outcome = LocalStoreFiles::ReadFile(paths.outcome, MaxWordFileLength),
+                     .folder = LocalStoreFiles::LookAtFolder(paths.folder)};
+    if (read.folder.isReached && !read.folder.failure) {
+        read.number = LocalStoreFiles::ReadFile(paths.number, MaxWordFileLength);
+        read.transactions = LocalStoreFiles::ReadFile(paths.transactions, MaxTransactionsLength);
+    }
+    return read;
+}
+
+std::int64_t LocalStoreBilling::KeptNumber(const LocalStoreFiles::FileOnDisk& file) const {
+    const std::optional<std::string> kept = LocalStoreFiles::WordOf(
+        file, "the numbering goes on past every id that the transactions show", _isNumberFileUnread);
     return kept ? LocalStoreFiles::WholeNumber(*kept).value_or(1) : 1;
 }
 
-void LocalStoreBilling::Load() const {
-    // The outcome is a file of its own, and its trouble its own: read first, never as a part of this file.
-    Outcome();
+void LocalStoreBilling::Load(const FilesOnDisk& read) const {
+    // The outcome is a file of its own, and its trouble its own: made out first, never as a part of this file.
+    if (!_outcome) {
+        _outcome = OutcomeOf(read.outcome);
+    }
     auto& records = _records.emplace();
     const std::string path = TransactionsPath();
     std::string text;
     bool isFolderLost = false;
     try {
-        isFolderLost = LocalStoreFiles::ClearTheFolder(UserPath(StoreFolder));
+        isFolderLost = LocalStoreFiles::ClearTheFolder(read.folder);
         if (!isFolderLost) {
-            _nextNumber = KeptNumber();
-            if (!Files::EntryAt(path)) {
+            _nextNumber = KeptNumber(read.number);
+            if (read.transactions.failure) {
+                std::rethrow_exception(read.transactions.failure);
+            }
+            if (!read.transactions.text) {
                 return;
             }
-            LocalStoreFiles::RequireNoOtherEntry(path);
-            text = Files::ReadText(path, MaxTransactionsLength);
+            text = *read.transactions.text;
         }
     } catch (...) {
         const ReadFailure failure = ReadFailure::Of(std::current_exception(), path);

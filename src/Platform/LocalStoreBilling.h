@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Function.h"
 #include "Engine/Net/IStoreBilling.h"
+#include "Platform/LocalStoreFiles.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -153,11 +154,37 @@ private:
     /// What the file holds of the purchase, read back; as it began when the file cannot be read.
     std::optional<Record> KeptInFile(const Record& begun) const;
 
-    // The transactions are read at their first use, since the user folder is set after the stand-in is made.
+    /// Where the store's files are in the user folder.
+    struct FilePaths {
+        std::string outcome;
+        std::string folder;
+        std::string number;
+        std::string transactions;
+
+        std::vector<std::string> All() const;
+    };
+    /// What the disk holds of the store's files, read in one go, on any thread. The number and the transactions are
+    /// not read where the folder is none that the game reaches.
+    struct FilesOnDisk {
+        LocalStoreFiles::FileOnDisk outcome;
+        LocalStoreFiles::FolderOnDisk folder;
+        LocalStoreFiles::FileOnDisk number;
+        LocalStoreFiles::FileOnDisk transactions;
+    };
+
+    /// Answers `InitializeStore`, once the store's files are read: `read` is what the disk held, or none when the
+    /// transactions are in hand already.
+    void Start(const FilesOnDisk* read);
+    static FilePaths StorePaths();
+    static FilesOnDisk ReadFilesOnDisk(const FilePaths& paths);
+    // The transactions are read at their first use, since the user folder is set after the stand-in is made: at the
+    // start, in a file job of `InitializeStore`, and for a call that comes before it, or after a read that the system
+    // refused, by the call itself.
     std::vector<Record>& Records() const;
-    void Load() const;
+    /// Makes out the transactions, the numbering and the outcome from what was read.
+    void Load(const FilesOnDisk& read) const;
     /// The number that `NumberFile` keeps; 1 when it is missing or does not read as a number.
-    std::int64_t KeptNumber() const;
+    std::int64_t KeptNumber(const LocalStoreFiles::FileOnDisk& file) const;
     /// Throws when the entry's id, product or state does not read; its other fields fall back to safe values.
     Record RecordFromJson(const Engine::Json& entry) const;
     /// Keeps the unreadable file aside and takes what of its text still reads.

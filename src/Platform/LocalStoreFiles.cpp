@@ -36,40 +36,60 @@ void RequireNoOtherEntry(const std::string& path) {
     }
 }
 
-std::optional<std::string> ReadWord(const std::string& path, std::int64_t bound, std::string_view what,
-                                    bool& isUnread) {
-    isUnread = false;
+FileOnDisk ReadFile(const std::string& path, std::int64_t bound) {
+    FileOnDisk file{.path = path};
     try {
-        if (!Files::EntryAt(path)) {
-            return std::nullopt;
+        if (Files::EntryAt(path)) {
+            RequireNoOtherEntry(path);
+            file.text = Files::ReadText(path, bound);
         }
-        RequireNoOtherEntry(path);
-        return Trim(Files::ReadText(path, bound));
     } catch (...) {
-        const ReadFailure failure = ReadFailure::Of(std::current_exception(), path);
-        if (!failure.IsDamage()) {
-            isUnread = true;
-            Log::Warning(
-                Format("The local store cannot read \"{0}\" now ({1}), so it leaves the file as it is, and {2}.", path,
-                       failure.Reason(), what));
-            return std::nullopt;
-        }
-        Log::Warning(Format("The local store's \"{0}\" does not read ({1}); the file was {2}, and {3}.", path,
-                            failure.Reason(), KeepAside(path, Telling::Log), what));
-        return std::nullopt;
+        file.failure = std::current_exception();
     }
+    return file;
 }
 
-bool ClearTheFolder(const std::string& folder) {
-    const std::optional<EntryKind> entry = Files::EntryAt(folder);
-    // A link that stays within the user folder leads to a folder that the game reaches, and is followed.
-    if (!entry || entry == EntryKind::Folder || (entry == EntryKind::Link && Files::FolderExists(folder))) {
+std::optional<std::string> WordOf(const FileOnDisk& file, std::string_view what, bool& isUnread) {
+    isUnread = false;
+    if (!file.failure) {
+        return file.text ? std::optional(Trim(*file.text)) : std::nullopt;
+    }
+    const ReadFailure failure = ReadFailure::Of(file.failure, file.path);
+    if (!failure.IsDamage()) {
+        isUnread = true;
+        Log::Warning(Format("The local store cannot read \"{0}\" now ({1}), so it leaves the file as it is, and {2}.",
+                            file.path, failure.Reason(), what));
+        return std::nullopt;
+    }
+    Log::Warning(Format("The local store's \"{0}\" does not read ({1}); the file was {2}, and {3}.", file.path,
+                        failure.Reason(), KeepAside(file.path, Telling::Log), what));
+    return std::nullopt;
+}
+
+FolderOnDisk LookAtFolder(const std::string& folder) {
+    FolderOnDisk look{.path = folder};
+    try {
+        const std::optional<EntryKind> entry = Files::EntryAt(folder);
+        // A link that stays within the user folder leads to a folder that the game reaches, and is followed.
+        look.isReached =
+            !entry || entry == EntryKind::Folder || (entry == EntryKind::Link && Files::FolderExists(folder));
+    } catch (...) {
+        look.failure = std::current_exception();
+    }
+    return look;
+}
+
+bool ClearTheFolder(const FolderOnDisk& folder) {
+    if (folder.failure) {
+        std::rethrow_exception(folder.failure);
+    }
+    if (folder.isReached) {
         return false;
     }
     Log::Warning(
         Format("The local store's folder \"{0}\" is no folder that the game reaches; it was {1}, and the store "
                "makes the folder anew.",
-               folder, KeepAside(folder, Telling::Player)));
+               folder.path, KeepAside(folder.path, Telling::Player)));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <optional>
 #include <string>
@@ -17,20 +18,44 @@ namespace Quill::Platform::LocalStoreFiles {
 /// The last transaction number, which is never handed out, so that none after it can wrap to one that was.
 inline constexpr std::int64_t LastNumber = std::numeric_limits<std::int64_t>::max();
 
+/// What stands at one of the store's files on the disk: nothing, the text that was read, or why it was not read. It
+/// is read on any thread, the worker's at the start; what it means is made out on the game's.
+struct FileOnDisk {
+    std::string path;
+    /// None where nothing is there, and where it was not read.
+    std::optional<std::string> text;
+    /// What stopped the read: the system's error, or the damage of a folder, a pipe, a socket or a device at the name.
+    std::exception_ptr failure;
+};
+
+/// Reads the file at the path, up to `bound` bytes, as `FileOnDisk` tells.
+FileOnDisk ReadFile(const std::string& path, std::int64_t bound);
+
 /// What a small file of the store holds, trimmed; none where nothing is there. One that is damaged is kept aside with
 /// a warning, one that cannot be read now left as it is with a warning, and in both `what` says how the store goes on
 /// without it. `isUnread` tells the second apart, since such a file must not be written over. Neither holds a purchase,
 /// so the player hears of neither.
-std::optional<std::string> ReadWord(const std::string& path, std::int64_t bound, std::string_view what, bool& isUnread);
+std::optional<std::string> WordOf(const FileOnDisk& file, std::string_view what, bool& isUnread);
 
 /// Throws `FileDamagedError` where what stands at the path is a folder, a pipe, a socket or a device, which no read of
 /// a file there could take for anything but that; a link is left to the read, which follows it within the user folder.
 void RequireNoOtherEntry(const std::string& path);
 
+/// What stands at the store's folder: whether it is a folder that the game reaches, or why the look failed.
+struct FolderOnDisk {
+    std::string path;
+    /// Nothing there, a folder, or a link within the user folder that leads to one.
+    bool isReached = true;
+    std::exception_ptr failure;
+};
+
+/// Looks at the folder, as `FolderOnDisk` tells; on any thread.
+FolderOnDisk LookAtFolder(const std::string& folder);
+
 /// Keeps aside what stands at the store's folder and is no folder the game reaches (a file, a pipe, a link out of the
 /// user folder or to nowhere), with a warning that names it and told of to the player, so that the folder can be made
-/// anew. True when it did.
-bool ClearTheFolder(const std::string& folder);
+/// anew. True when it did. Throws what stopped the look.
+bool ClearTheFolder(const FolderOnDisk& folder);
 
 /// Whether the player hears of a file kept aside: of one that may have held a purchase, not of a knob of the store's.
 enum class Telling { Player, Log };

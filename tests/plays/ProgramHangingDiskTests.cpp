@@ -216,6 +216,34 @@ TEST_F(HangingDiskTest, FromTheTitleToALevelsResultsNoFrameReachesTheUserFolder)
     EXPECT_THAT(UserFolderCalls(_disk, UserFolder()), testing::IsEmpty()) << "the game's thread went to the disk";
 }
 
+// A start on a folder that holds a game, from its window's opening to the title: what the first words need is read
+// before the window opens, and every other read of the user folder is a file job, with the frames going on.
+TEST_F(HangingDiskTest, AStartFromItsWindowToTheTitleReachesNoFileOfTheUserFolderFromAFrame) {
+    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
+    PassFirstSession();
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    StepSeconds(0.5f);
+    Restart();
+    App().ReadStoredSettings();
+    _disk.Watch(true);
+    OneSittingTest::SetUp();
+    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
+    _disk.Watch(false);
+    EXPECT_THAT(UserFolderCalls(_disk, UserFolder()), testing::IsEmpty()) << "the game's thread went to the disk";
+}
+
+// The local store reads its files as it starts, before the title: a look at its folder that the disk holds holds up
+// the store alone.
+TEST_F(HangingDiskTest, TheStartGoesOnWhileTheStoresLookAtItsFolderHangsAndOpensTheTitleOnceItIsAnswered) {
+    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
+    PassFirstSession();
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    StepSeconds(0.5f);
+    Restart();
+    HoldWhile(DiskCall::Entry, "/Store", [&] { OneSittingTest::SetUp(); }, 5.0f);
+    EXPECT_TRUE(WaitFor("Title/Play")) << Screen();
+}
+
 // A new player's start, whose first save makes the master key and the keys, each file and its copy, and then the hub.
 TEST_F(HangingDiskTest, ANewPlayersStartAndFirstSaveReachNoKeyFileFromAFrame) {
     ASSERT_TRUE(WaitFor("Title/Play")) << Screen();

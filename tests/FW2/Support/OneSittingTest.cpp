@@ -21,6 +21,8 @@ namespace Quill::Testing {
 void OneSittingTest::SetUp() {
     Screen::SetSize(540, 960);
     Platform::InstallStandIns();
+    // As the program reads them, before it opens its window.
+    App().ReadStoredSettings();
     App().Boot();
 }
 
