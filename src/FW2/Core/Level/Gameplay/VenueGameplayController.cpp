@@ -25,6 +25,8 @@
 #include "FW2/Core/Rules/Progression/ProgressDataUtility.h"
 #include "Vellum/Core/Catalog/ItemCatalogUtility.h"
 
+#include <utility>
+
 namespace Quill::FW2 {
 
 namespace {
@@ -261,11 +263,15 @@ void VenueGameplayController::Pause(bool pause) {
     } else {
         _levelDirector->ResumeLevel();
         Enter(GameplayState::Resumed, _onResumed);
+        if (std::exchange(_endHeld, false)) {
+            End();
+        }
     }
 }
 
 void VenueGameplayController::Restart(bool force) {
     CancelDrain();
+    _endHeld = false;
     _restart = true;
     const Handle<LevelSession> abandoned = _levelDirector->RootSession();
     _levelDirector->StopLevel();
@@ -326,6 +332,13 @@ void VenueGameplayController::CancelDrain() {
 void VenueGameplayController::End() {
     _drain = nullptr;
     if (_hasEnded) {
+        return;
+    }
+    // A paused level holds its end as it holds its clocks. A failure plays out on the screen's clock, which a pause
+    // does not hold, and the end after it would bring the results under the menu, which would then stand over the
+    // next attempt: the end waits for the level to resume, and an attempt left from the menu meanwhile never ends.
+    if (Paused()) {
+        _endHeld = true;
         return;
     }
     _hasEnded = true;
@@ -396,6 +409,7 @@ void VenueGameplayController::Exit() {
 
 void VenueGameplayController::Unload(Action<> callback) {
     CancelDrain();
+    _endHeld = false;
     PlayTransitionFlipped([callback = std::move(callback)] {
         if (callback) {
             callback();

@@ -112,6 +112,8 @@ private:
     bool _restart = false;
     // Kept apart from the state, which a pause after the end overwrites: an attempt pays out once.
     bool _hasEnded = false;
+    /// The drain finished while the level was paused; the level ends as it resumes.
+    bool _endHeld = false;
     Ref<LevelDrain> _drain;
     Subscription _timelinePauseDisposable;
 };

@@ -4,6 +4,7 @@
 #include "Engine/Events/Subscription.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Input/InputFeed.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Canvas/CanvasGroup.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
 #include "FW2/Core/InLevel/Hud/PauseWindow.h"
@@ -156,6 +157,63 @@ TEST_F(PauseWindowTest, QuitHidesTheWindowAndLeavesTheLevel) {
     Tap("Pause/Confirm/Yes");
     EXPECT_EQ(windowShownAtQuit, std::vector<bool>{false});
     EXPECT_TRUE(StepUntil([this] { return !gameplay; })) << "The level's scene goes.";
+}
+
+// A condition met plays out its failure on the screen's clock, which a pause does not hold. The end that comes after
+// it waits for the level to resume, paused by the button or by the app going to the background as the failure plays:
+// the results never come under the menu, nor does the menu stand over the next attempt, its clock running.
+TEST_F(PauseWindowTest, AShiftLostWhilePausedEndsOnceItResumesAndItsResultsComeWithoutTheMenu) {
+    for (const bool byFocus : {false, true}) {
+        SCOPED_TRACE(byFocus ? "the app goes to the background" : "the pause button");
+        if (byFocus) {
+            RestartOnAnEmptyUserFolder();
+        }
+        // The third level's second variant is lost by a patron who leaves angry; nobody is at the counter, so the
+        // level ends as soon as its failure has played out.
+        Open("l03", "v2");
+        gameplay->EnableDispatcher(false);
+        std::vector<std::string> ends;
+        Subscriptions heard;
+        heard += GameSessionEventBroadcaster::Subscribe<OnLevelFailedEventData>(
+            this, [&](const OnLevelFailedEventData&) { ends.emplace_back("failed"); });
+        heard += GameSessionEventBroadcaster::Subscribe<OnLevelCompletedEventData>(
+            this, [&](const OnLevelCompletedEventData&) { ends.emplace_back("completed"); });
+        TriggerFailFlagEventData angry;
+        angry.session = Session();
+        angry.failFlag = Constants::FailFlags::AngryPatron;
+        GameSessionEventBroadcaster::Publish(angry);
+        if (byFocus) {
+            App().SetFocused(false);
+            ASSERT_TRUE(StepUntil([this] { return gameplay->Paused(); }));
+            App().SetFocused(true);
+        } else {
+            Tap("PauseButton");
+        }
+        ASSERT_TRUE(gameplay->Paused());
+        Run(6.0f);
+        EXPECT_NE(gameplay->State(), GameplayState::Ended) << "The failure has played out; the end waits.";
+        EXPECT_TRUE(ends.empty());
+        EXPECT_TRUE(Shown("Pause/Window"));
+
+        Tap("Pause/Window/Resume");
+        ASSERT_TRUE(StepUntil([this] { return gameplay->State() == GameplayState::Ended; }, 400));
+        EXPECT_EQ(ends, std::vector<std::string>{"failed"});
+        ASSERT_TRUE(StepUntil(
+            [] {
+                const Handle<SceneObject> retry = Global<SceneManager>().FindObject("LosePanel(Clone)/Buttons/Retry");
+                return retry && retry->IsActiveInHierarchy();
+            },
+            2000));
+        EXPECT_FALSE(Shown("Pause/Window")) << "No menu under the results.";
+        EXPECT_FALSE(gameplay->Paused());
+
+        Tap("LosePanel(Clone)/Buttons/Retry");
+        ASSERT_TRUE(StepUntil([this] { return gameplay->State() == GameplayState::Started; }));
+        EXPECT_FALSE(Shown("Pause/Window")) << "No menu over the next attempt.";
+        EXPECT_FALSE(gameplay->Paused());
+        EXPECT_EQ(ends, std::vector<std::string>{"failed"}) << "The retry from the results counts no second loss.";
+        heard.Clear();
+    }
 }
 
 TEST_F(PauseWindowTest, LosingFocusPausesTheLevelOnceItPlaysUnlessTheSettingSaysNo) {

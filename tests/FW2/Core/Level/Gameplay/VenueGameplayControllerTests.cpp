@@ -271,6 +271,36 @@ TEST_F(VenueGameplayControllerTest, ARetryFromThePauseWindowLeavesNothingOfTheAt
     EXPECT_FALSE(gameplay->Paused());
 }
 
+// A failure plays out on the screen's clock, past a pause of the level: the end that follows it waits for the level to
+// resume, and goes with the attempt when the menu's retry leaves it.
+TEST_F(VenueGameplayControllerTest, AnEndThatComesWhileTheLevelIsPausedWaitsForItToResume) {
+    Open("l01", "v2");
+    gameplay->Pause(true);
+    TakeSignals();
+    gameplay->OnLimitReached(true);
+    EXPECT_EQ(gameplay->State(), GameplayState::Paused) << "An empty counter, and yet the level holds.";
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(TakeSignals().empty());
+    gameplay->Pause(false);
+    EXPECT_EQ(gameplay->State(), GameplayState::Ended);
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_THAT(TakeSignals(), ElementsAre("failed"));
+    EXPECT_EQ(Stars("l01"), 0) << "Lost: the level's record is made, with no star.";
+
+    gameplay->Restart(false);
+    gameplay->Play();
+    gameplay->Pause(true);
+    gameplay->OnLimitReached(true);
+    gameplay->Restart(true);
+    gameplay->Play();
+    TakeSignals();
+    gameplay->Pause(true);
+    gameplay->Pause(false);
+    EXPECT_EQ(gameplay->State(), GameplayState::Resumed) << "The end of the attempt left went with it.";
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_TRUE(TakeSignals().empty());
+}
+
 TEST_F(VenueGameplayControllerTest, ARetryFromTheResultsCountsNoFailureAndQuittingSavesNothing) {
     Open("l01", "v1");
     gameplay->OnLimitReached();
