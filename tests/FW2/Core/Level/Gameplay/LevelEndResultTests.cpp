@@ -81,6 +81,11 @@ protected:
         gameplay = Find<VenueGameplayController>("Gameplay");
         gameplay->OnSetResultOptionAsObservable().Subscribe(
             this, [this](const Ref<ResultsOptions>& options) { results.push_back(options); });
+        // What the quests hear of the end: the coins of a won shift, then its win, or its loss.
+        GameSessionEventBroadcaster::Subscribe<OnCoinsEarned>(this, [this] { heard.emplace_back("coins"); });
+        GameSessionEventBroadcaster::Subscribe<OnLevelCompletedEventData>(this,
+                                                                          [this] { heard.emplace_back("completed"); });
+        GameSessionEventBroadcaster::Subscribe<OnLevelFailedEventData>(this, [this] { heard.emplace_back("failed"); });
         ASSERT_TRUE(StepUntil([this] { return gameplay->State() == GameplayState::Started; }));
         session = gameplay->LevelDirector()->RootSession();
         coinsBefore = Coins();
@@ -166,6 +171,7 @@ protected:
     Handle<LevelSession> session;
     Handle<PatronBehaviour> patron;
     std::vector<Ref<ResultsOptions>> results;
+    std::vector<std::string> heard;
     int coinsBefore = 0;
     int gemsBefore = 0;
     int keysBefore = 0;
@@ -219,6 +225,9 @@ TEST_P(LevelEndResultTest, TheResultsShowTheResultThatWasSavedWhicheverCameFirst
     EXPECT_EQ(results[0]->LevelResult()->IsSuccess(), saved) << "The results say what the save holds.";
     EXPECT_EQ(IsShown("WinPanel(Clone)"), saved);
     EXPECT_EQ(IsShown("Panels/LosePanel(Clone)"), !saved);
+    const std::vector<std::string> end =
+        saved ? std::vector<std::string>{"coins", "completed"} : std::vector<std::string>{"failed"};
+    EXPECT_EQ(heard, end) << "The quests count the end that was saved, once.";
 }
 
 std::vector<EndCase> EveryVariantWithAFailCondition() {
