@@ -1,5 +1,6 @@
 #include "FW2/Ads/AdPresenter.h"
 
+#include "Engine/Core/Function.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Ads/AdMediationService.h"
 
@@ -147,9 +148,14 @@ void AdPresenterOf<TKind>::OnStep(typename TKind::Step step, const Ref<IAdPlacem
 template <class TKind>
 Task<> AdPresenterOf<TKind>::PresentAdPlacementAsync() {
     const Ref<AdMediationController> controller = Controller();
-    if (!controller) {
+    // One press, one advertisement: a second press while the first's advertisement loads or plays, once the tap's
+    // hold has let go, would put a second one on the screen after it, whose reward the screen would pay again, or
+    // which would play for a screen that has closed.
+    if (!controller || _isShowing) {
         co_return;
     }
+    _isShowing = true;
+    const Finally shown([this] { _isShowing = false; });
     Ref<IAdPlacement> adPlacement;
     TKind::TryGetPlacement(*controller, Placement(), adPlacement);
     const Ref<ShowState> show = New<ShowState>();

@@ -9,8 +9,10 @@ namespace Quill::FW2 {
 
 /// Shows the advertisements of one placement for a screen, and tells content what became of each show.
 ///
-/// A screen's button starts a show; its end reaches the screen through the events, narrowed by responders. Several
-/// shows may run at once, each with its own events. A show that ends after its presenter is gone tells nobody.
+/// A screen's button starts a show; its end reaches the screen through the events, narrowed by responders. A presenter
+/// shows one advertisement at a time: asked again while its show waits for an advertisement or is on the screen, it
+/// changes nothing and raises nothing, since the screen pays its reward for each show that ends. A show that ends after
+/// its presenter is gone tells nobody.
 class AdPresenter : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<AdPresenter>& type);
@@ -22,6 +24,7 @@ public:
     /// Raises the ready event when an advertisement is ready and the config knows the placement.
     virtual void EmitIfAdReady() = 0;
     virtual Task<> LoadAdPlacementAsync() = 0;
+    /// Nothing while a show of this presenter's is under way.
     virtual Task<> PresentAdPlacementAsync() = 0;
 
     virtual Observable<Ref<IOnAdWaitingEventData>> OnAdWaitingAsObservable() const = 0;
@@ -153,6 +156,8 @@ private:
     void OnStep(typename TKind::Step step, const Ref<IAdPlacement>& adPlacement, const Ref<ShowState>& show);
 
     bool _readyOnStart = false;
+    /// From a show's start until its end has been told.
+    bool _isShowing = false;
     Event<Ref<IOnAdWaitingEventData>> _onAdWaiting;
     Event<Ref<IOnAdReadyEventData>> _onAdReady;
     Event<Ref<IOnAdFailedEventData>> _onAdFailed;

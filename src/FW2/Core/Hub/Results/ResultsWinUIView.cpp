@@ -301,8 +301,12 @@ void ResultsWinUIView::OnCloseRewardedAd() {
         ShowBonus(bonus, season);
         GameSessionUtility::SaveToDiskAsync();
     }
-    // The offer is spent: its button goes once the click is let go.
+    // The offer is spent: its button goes once the click is let go, and takes no tap before then, which would play
+    // a second advertisement for a second bonus.
     const Handle<UIButton> button = _clickEvent ? _clickEvent->Button() : nullptr;
+    if (button) {
+        button->SetEnabled(false);
+    }
     ResolveClickNextFrame([button] {
         if (button) {
             button->GetObject()->SetActive(false);

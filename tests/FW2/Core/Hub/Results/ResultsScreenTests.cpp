@@ -9,6 +9,7 @@
 #include "Engine/Text/Localization.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Ads/AdPresenter.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
@@ -511,6 +512,84 @@ TEST_F(ResultsScreenTest, TheAdvertisementPaysHalfTheCoinsForATicket) {
     Step(2);
     EXPECT_EQ(Save()->Inventory()->GetCoinsForSeason(season), before);
 }
+
+/// When the second tap on the offer comes: so many seconds after the first, while the first's advertisement is still
+/// being loaded or on a service that has one ready, or in the frame in which the first's reward has been paid.
+struct SecondTap {
+    const char* name;
+    float secondsApart = 0.0f;
+    bool whileTheLoadWaits = false;
+    bool asTheBonusIsPaid = false;
+};
+
+void PrintTo(const SecondTap& tap, std::ostream* out) {
+    *out << tap.name;
+}
+
+class ResultsSecondTapTest : public ResultsScreenTest, public testing::WithParamInterface<SecondTap> {};
+
+// The offer is one advertisement for one bonus, however often it is tapped before it goes: a second tap while the
+// first's advertisement loads, after the tap's hold has let go, or plays, puts no second one on the screen after it,
+// and pays no second bonus for a second ticket.
+TEST_P(ResultsSecondTapTest, PlaysOneAdvertisementAndPaysOneBonusForOneTicket) {
+    const SecondTap& tap = GetParam();
+    Earn(41);
+    OpenResults();
+    const std::string offer = "WinPanel(Clone)/Buttons/Bonus";
+    ASSERT_TRUE(StepUntil([&] { return IsShown(offer); }, 1200));
+    const Handle<RewardedAdPresenter> presenter = Find<RewardedAdPresenter>("Panels/WinPanel(Clone)");
+    if (tap.whileTheLoadWaits) {
+        // The first tap's show has to load, and the service finds none until its second try.
+        Ads().SetOutcome(Platform::LocalAdOutcome::NoFill);
+    } else {
+        presenter->InvokeLoadAdPlacementAsync();
+        ASSERT_TRUE(StepUntil([&] { return presenter->IsAdReady(); }, 600));
+    }
+    const Ref<IResourceDefinition> ticket = Config()->Content()->Resources()->GetResource("ad_ticket");
+    const Ref<ISeasonDefinition> season = _session->Season();
+    const int tickets = Save()->Inventory()->CountResource(ticket);
+    const int coins = Save()->Inventory()->GetCoinsForSeason(season);
+    const int shows = Ads().ShowCount();
+    ASSERT_GE(tickets, 2) << "enough for two";
+
+    Find<UIButton>(offer)->Click();
+    if (!tap.asTheBonusIsPaid) {
+        StepSeconds(tap.secondsApart);
+        Find<UIButton>(offer)->Click();
+    }
+    Ads().SetOutcome(Platform::LocalAdOutcome::Reward);
+    ASSERT_TRUE(StepUntil([] { return Ads().IsShowing(); }, 900)) << "the first tap's advertisement comes";
+    Ads().FinishShow(true);
+    ASSERT_TRUE(StepUntil([&] { return Save()->Inventory()->GetCoinsForSeason(season) != coins; }));
+    if (tap.asTheBonusIsPaid) {
+        Find<UIButton>(offer)->Click();
+    }
+    // Long enough for a second advertisement to load, on the service's second try, and come.
+    StepSeconds(5.0f);
+    const bool second = Ads().IsShowing();
+    if (second) {
+        Ads().FinishShow(true);
+        StepSeconds(1.0f);
+    }
+    EXPECT_FALSE(second) << "no second advertisement";
+    EXPECT_EQ(Ads().ShowCount(), shows + 1);
+    EXPECT_EQ(Save()->Inventory()->CountResource(ticket), tickets - 1);
+    EXPECT_EQ(Save()->Inventory()->GetCoinsForSeason(season), coins + 21);
+    EXPECT_FALSE(IsShown(offer)) << "the paid offer goes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SecondTaps, ResultsSecondTapTest,
+    testing::Values(SecondTap{.name = "AtOnceWhileTheLoadWaits", .whileTheLoadWaits = true},
+                    SecondTap{.name = "After50msWhileTheLoadWaits", .secondsApart = 0.05f, .whileTheLoadWaits = true},
+                    SecondTap{.name = "After100msWhileTheLoadWaits", .secondsApart = 0.1f, .whileTheLoadWaits = true},
+                    SecondTap{.name = "After200msWhileTheLoadWaits", .secondsApart = 0.2f, .whileTheLoadWaits = true},
+                    SecondTap{.name = "AtOnceWithAnAdvertisementReady"},
+                    SecondTap{.name = "After50msWithAnAdvertisementReady", .secondsApart = 0.05f},
+                    SecondTap{.name = "After100msWithAnAdvertisementReady", .secondsApart = 0.1f},
+                    SecondTap{.name = "After200msWithAnAdvertisementReady", .secondsApart = 0.2f},
+                    SecondTap{.name = "AsTheBonusIsPaid", .asTheBonusIsPaid = true}),
+    [](const testing::TestParamInfo<SecondTap>& tap) { return std::string(tap.param.name); });
 
 TEST_F(ResultsScreenTest, AFailedAdvertisementExplainsItselfByItsError) {
     Earn(20);

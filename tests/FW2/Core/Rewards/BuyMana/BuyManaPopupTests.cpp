@@ -24,6 +24,7 @@
 #include "Platform/LocalAdMediationSdk.h"
 #include "Support/Hand.h"
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
 
 namespace Quill::Testing {
@@ -204,6 +205,30 @@ TEST_F(BuyManaPopupTest, AWatchedAdvertisementPaysOneTicketForTheMana) {
     EXPECT_EQ(Sdk().ShowCount(), 1) << "A second tap finds the button held.";
     Frame::Draw().Save("ad-placeholder");
     ASSERT_TRUE(TapPlaceholder("Watch"));
+    EXPECT_EQ(Owned("ad_ticket"), 2);
+    EXPECT_EQ(Owned("mana_global"), 3);
+    EXPECT_FALSE(Popup());
+}
+
+// A tap that the hold lets through, as one does on a phone whose advertisement takes its time to come, while the
+// first tap's advertisement is on its way: it puts no second advertisement on the screen after the first, for a
+// popup that has closed or for a second vial.
+TEST_F(BuyManaPopupTest, ATapWhileTheAdvertisementComesPlaysNoSecondOne) {
+    Open();
+    Hand(*this).Tap("Buttons/Watch/Button");
+    StepSeconds(2.5f);
+    ASSERT_TRUE(Sdk().IsShowing());
+    Find<UIButton>("Buttons/Watch/Button")->Click();
+    StepSeconds(0.5f);
+    Sdk().FinishShow(true);
+    StepSeconds(3.0f);
+    const bool second = Sdk().IsShowing();
+    if (second) {
+        Sdk().FinishShow(true);
+        StepSeconds(1.0f);
+    }
+    EXPECT_FALSE(second) << "no second advertisement";
+    EXPECT_EQ(Sdk().ShowCount(), 1);
     EXPECT_EQ(Owned("ad_ticket"), 2);
     EXPECT_EQ(Owned("mana_global"), 3);
     EXPECT_FALSE(Popup());
