@@ -32,7 +32,7 @@ struct Errand {
     CountedPointer<TaskState> handedBack{new TaskState()};
 };
 
-/// The thread itself, started with the first job. Going, it runs the jobs that wait, for each may be a save.
+/// One lane's thread, started with its first job. Going, it runs the jobs that wait, for each may be a save.
 ///
 /// The thread never lets go of an errand: the main thread takes it back, so that whatever the job holds is destroyed
 /// where it was made.
@@ -77,11 +77,14 @@ public:
     }
 
     void Finish() {
-        while (!_outstanding.empty()) {
+        while (HasOutstanding()) {
             WaitUntilIdle();
             HandBack(Given::InAnyFrame);
         }
     }
+
+    /// Whether a job given to it has not been handed back yet.
+    bool HasOutstanding() const { return !_outstanding.empty(); }
 
 private:
     /// Which jobs a hand-back takes: in a frame, those given in earlier frames; at the end, all.
@@ -175,20 +178,47 @@ private:
     bool _isHandBackScheduled = false;
 };
 
+/// The worker's threads, one for each lane.
+class Worker final {
+public:
+    WorkerThread& Lane(WorkerLane lane) { return lane == WorkerLane::Files ? _files : _drawings; }
+
+    void WaitUntilIdle() {
+        _files.WaitUntilIdle();
+        _drawings.WaitUntilIdle();
+    }
+
+    void Finish() {
+        // A hand-back of one lane may give jobs to the other.
+        while (_files.HasOutstanding() || _drawings.HasOutstanding()) {
+            _files.Finish();
+            _drawings.Finish();
+        }
+    }
+
+private:
+    WorkerThread _files;
+    WorkerThread _drawings;
+};
+
 } // namespace
 
-Task<> RunOnWorkerThread(std::shared_ptr<WorkerJob> job) {
+Task<> RunOnWorkerThread(std::shared_ptr<WorkerJob> job, WorkerLane lane) {
     const auto errand = std::make_shared<Errand>();
     errand->job = std::move(job);
-    return Global<WorkerThread>().Add(errand);
+    return Global<Worker>().Lane(lane).Add(errand);
 }
 
 void WaitForWorkerThread() {
-    Global<WorkerThread>().WaitUntilIdle();
+    Global<Worker>().WaitUntilIdle();
+}
+
+void WaitForWorkerThread(WorkerLane lane) {
+    Global<Worker>().Lane(lane).WaitUntilIdle();
 }
 
 void FinishWorkerJobs() {
-    Global<WorkerThread>().Finish();
+    Global<Worker>().Finish();
 }
 
 bool IsOnWorkerThread() {

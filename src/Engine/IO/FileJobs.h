@@ -49,16 +49,17 @@ private:
 /// and paths. `paths` are those it reads or writes: from when this is called until the work is done, any `Files` or
 /// `FileStream` call of the main thread on one of them, or a listing of a folder above one, waits for the work first,
 /// so that nobody reads a file that is still being written, nor one that is about to be replaced. Jobs run in the
-/// order they were given, and the application finishes them all before it shuts down.
+/// order they were given to their lane, and the application finishes them all before it shuts down. A path is only
+/// ever given to jobs of one lane.
 template <class T, class Work>
-Task<T> RunFileJob(std::vector<std::string> paths, Work work) {
+Task<T> RunFileJob(std::vector<std::string> paths, Work work, WorkerLane lane = WorkerLane::Files) {
     const auto job = std::make_shared<Detail::FileJobOf<T, Work>>(std::move(paths), std::move(work));
-    co_await RunOnWorkerThread(job);
+    co_await RunOnWorkerThread(job, lane);
     co_return job->TakeResult();
 }
 
-/// Blocks the main thread until no file job is for the path. Does nothing on the worker thread, whose jobs run one by
-/// one.
+/// Blocks the main thread until no file job is for the path. Does nothing on the worker thread, whose jobs on a path
+/// are all of one lane and run one by one.
 void WaitForFileJobsOn(std::string_view path);
 /// The same for every path in and below the folder.
 void WaitForFileJobsUnder(std::string_view folder);

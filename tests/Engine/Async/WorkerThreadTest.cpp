@@ -1,6 +1,8 @@
 #include "Engine/Async/WorkerThread.h"
 #include "Support/EngineTest.h"
 
+#include <chrono>
+#include <future>
 #include <latch>
 #include <thread>
 
@@ -102,6 +104,27 @@ TEST_F(WorkerThreadTest, JobsRunInTheOrderGivenAndAFailureAndItsLogReachTheMainT
     EXPECT_EQ(first.Result(), 1);
     EXPECT_THROW(failing.Result(), ArgumentError);
     EXPECT_TRUE(TookError("The cauldron cracked."));
+}
+
+// A disk that holds one call for seconds holds up the lane of files alone: a job of the drawings' lane given after it
+// is run and handed back while the frames go on.
+TEST_F(WorkerThreadTest, AJobOfTheDrawingsLaneIsHandedBackWhileAFileJobIsHeld) {
+    std::promise<void> release;
+    // Held for ten seconds at most, so that one thread for both lanes shows as a failure rather than a hang.
+    const Task<int> held = RunOnWorkerThreadFor<int>([disk = release.get_future().share()] {
+        disk.wait_for(std::chrono::seconds(10));
+        return 1;
+    });
+    const Task<int> drawing = RunOnWorkerThreadFor<int>([] { return 2; }, WorkerLane::Drawings);
+    WaitForWorkerThread(WorkerLane::Drawings);
+    Step();
+    EXPECT_EQ(drawing.Result(), 2);
+    EXPECT_FALSE(held.IsCompleted()) << "the drawing waited for the held file job";
+
+    release.set_value();
+    WaitForWorkerThread();
+    Step();
+    EXPECT_EQ(held.Result(), 1);
 }
 
 TEST_F(WorkerThreadTest, ObjectsThatAJobLetsGoOfAreDeletedOnItsThread) {

@@ -73,13 +73,15 @@ TEST_F(SkeletonDrawingTest, EachPartIsMeasuredOnceByTheMainThreadAsItIsCutOrElse
         <rect id="cloth" x="25" y="10" width="20" height="10" fill="#ff0000"/>
         <rect id="spare" width="50" height="50" fill="#00ff00"/></svg>)");
     AddFile("flag.skeleton.json", R"({"drawing": "@flag.svg", "slots": {"pole": "root", "cloth": "root"}})");
-    // The worker is held at a job of its own until the figure has been read, so that the main thread comes first to
-    // the parts that the figure shows.
+    // The worker's lane of drawings is held at a job of its own until the figure has been read, so that the main thread
+    // comes first to the parts that the figure shows.
     std::promise<void> release;
-    static_cast<void>(RunOnWorkerThreadFor<bool>([held = release.get_future().share()] {
-        held.wait();
-        return true;
-    }));
+    static_cast<void>(RunOnWorkerThreadFor<bool>(
+        [held = release.get_future().share()] {
+            held.wait();
+            return true;
+        },
+        WorkerLane::Drawings));
     LoadScene(R"({"/Camera": {"Camera": {"size": 1, "background": "#000000"}},
                   "/Flag": {"position": [0, -1], "WorldSkeleton": {"data": "@flag.skeleton"}}})");
     EXPECT_EQ(codec->Threads(), "mm") << "the pole and the cloth, as they were cut";

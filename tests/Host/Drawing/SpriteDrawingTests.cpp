@@ -14,7 +14,9 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <mutex>
 
 namespace Quill::Testing {
@@ -215,6 +217,36 @@ TEST_F(RasterCacheTest, ALargeRasterOfAFrameThatGoesOnIsKeptAndReadBackOnTheWork
     WaitForFileJobs();
     EXPECT_THAT(FrameThatGoesOn().first.At(20, 20), IsColor("#ff0000"));
     EXPECT_EQ(later->decodeCount, 0) << "both are read back";
+}
+
+// A disk that holds a call on the player's files, as a network disk whose server has gone does, keeps no drawing from
+// the screen: the wall is rasterised and kept while a file job waits for the disk.
+TEST_F(RasterCacheTest, ALargeDrawingIsDrawnWholeAndKeptWhileAFileJobWaitsForTheDisk) {
+    AddWall();
+    const Ref<CountingCodec> codec = StartRun();
+    // The frames go on as a window's do, whatever the disk is doing.
+    WaitForTheDisk(false);
+    std::promise<void> release;
+    // Held for ten seconds at most, so that a drawing stuck behind it shows as a failure rather than a hang.
+    const Task<bool> save =
+        RunFileJob<bool>({UserFolder() + "/Data/save_0.dat"}, [disk = release.get_future().share()] {
+            disk.wait_for(std::chrono::seconds(10));
+            return true;
+        });
+    LoadScene(R"({"/Wall": {"SpriteRenderer": "@wall.svg"}})");
+    EXPECT_TRUE(FrameThatGoesOn().second);
+    WaitForWorkerThread(WorkerLane::Drawings);
+    Step();
+    const auto [frame, waits] = FrameThatGoesOn();
+    EXPECT_FALSE(waits);
+    EXPECT_EQ(frame.BoundsOf(Hex("#ff0000")), (Rect{{0, 0}, {40, 40}})) << "the whole wall";
+    EXPECT_EQ(Files::List(Folder()).size(), 2u) << "the flag's raster and the wall's, kept";
+    EXPECT_FALSE(save.IsCompleted()) << "the wall waited for the held save";
+
+    release.set_value();
+    WaitForWorkerThread();
+    Step();
+    EXPECT_TRUE(save.IsSucceeded());
 }
 
 TEST_F(RasterCacheTest, AChangedDrawingOrANewSizeIsRasterisedAfresh) {

@@ -115,12 +115,14 @@ FigureDrawing::FigureDrawing(std::string fileName) : _fileName(std::move(fileNam
     _parts = document->Parts();
     if (const Handle<IImageCodec> codec = FindPort<IImageCodec>(); codec && !_parts.empty()) {
         _measures = std::make_shared<Measures>(*codec, _parts);
-        static_cast<void>(RunOnWorkerThreadFor<bool>([measures = _measures] {
-            for (size_t index = 0; index < measures->texts.size(); ++index) {
-                measures->TryMeasure(index);
-            }
-            return true;
-        }));
+        static_cast<void>(RunOnWorkerThreadFor<bool>(
+            [measures = _measures] {
+                for (size_t index = 0; index < measures->texts.size(); ++index) {
+                    measures->TryMeasure(index);
+                }
+                return true;
+            },
+            WorkerLane::Drawings));
     }
 }
 

@@ -201,17 +201,19 @@ RasterCache::Pending RasterCache::RasterizeOnTheWorker(std::string svg) {
     // The port outlives every job, which the application finishes before it lets its ports go; a counted reference
     // would be counted on two threads.
     IImageCodec* codec = &GetPort<IImageCodec>();
-    static_cast<void>(RunFileJob<bool>(std::move(paths), [result = pending._result, codec, folder = _folder,
-                                                          path = std::move(path), svg = std::move(svg)] {
-        Bitmap pixels = RasterizeKept(*codec, folder, path, svg);
-        {
-            const std::lock_guard lock(result->mutex);
-            result->pixels = std::move(pixels);
-            result->isReady = true;
-        }
-        result->ready.notify_all();
-        return true;
-    }));
+    static_cast<void>(RunFileJob<bool>(
+        std::move(paths),
+        [result = pending._result, codec, folder = _folder, path = std::move(path), svg = std::move(svg)] {
+            Bitmap pixels = RasterizeKept(*codec, folder, path, svg);
+            {
+                const std::lock_guard lock(result->mutex);
+                result->pixels = std::move(pixels);
+                result->isReady = true;
+            }
+            result->ready.notify_all();
+            return true;
+        },
+        WorkerLane::Drawings));
     return pending;
 }
 
@@ -223,8 +225,9 @@ void RasterCache::Keep(const std::string& path, std::string_view svg, const Bitm
     // Opening the entry took a third of a millisecond, as long as rasterising a small drawing, and a figure opens one
     // for each of its parts in the frame that first shows it: a small raster is copied and written on the worker.
     if (static_cast<int64_t>(pixels.Width()) * pixels.Height() <= MostCopiedPixels) {
-        static_cast<void>(
-            RunFileJob<bool>({path}, [folder = _folder, path, svg = std::string(svg), pixels = Bitmap(pixels)] {
+        static_cast<void>(RunFileJob<bool>(
+            {path},
+            [folder = _folder, path, svg = std::string(svg), pixels = Bitmap(pixels)] {
                 try {
                     Files::PendingFile entry(path);
                     WriteEntry(entry, svg, pixels);
@@ -233,7 +236,8 @@ void RasterCache::Keep(const std::string& path, std::string_view svg, const Bitm
                     Log::Info(error.what());
                     return false;
                 }
-            }));
+            },
+            WorkerLane::Drawings));
         return;
     }
     // The bytes of a large one go to the system at once, from the pixels themselves: a copy of a full-screen raster to
@@ -248,8 +252,9 @@ void RasterCache::Keep(const std::string& path, std::string_view svg, const Bitm
         Log::Info(error.what());
         return;
     }
-    static_cast<void>(
-        RunFileJob<bool>({path}, [folder = _folder, entry = std::move(entry)] { return FinishEntry(folder, *entry); }));
+    static_cast<void>(RunFileJob<bool>(
+        {path}, [folder = _folder, entry = std::move(entry)] { return FinishEntry(folder, *entry); },
+        WorkerLane::Drawings));
 }
 
 } // namespace Quill::Engine

@@ -19,7 +19,8 @@ namespace Quill::Engine {
 /// handed to the system as the drawing is rasterised, and made durable on the worker thread, so that no frame waits for
 /// the disk.
 ///
-/// A drawing can also be rasterised on the worker thread, its entry read or written there, while the frames go on.
+/// A drawing can also be rasterised on the worker thread, its entry read or written there, while the frames go on. All
+/// of that is the work of the worker's lane of drawings, which a disk holding the player's files does not hold up.
 class RasterCache final {
 public:
     /// A raster that is made on the worker thread. Only the main thread holds one; the worker shares its result alone.
