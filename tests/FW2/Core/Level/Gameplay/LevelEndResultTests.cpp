@@ -18,6 +18,7 @@
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Mechanics/IPatience.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"
+#include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -34,7 +35,7 @@ using Constants::FailFlags;
 using Constants::PatronPhase;
 
 /// When the fail condition comes against the goal, on the last frames of an attempt.
-enum class Order { SameFrame, NextFrame, SecondLater, FailFirst, AfterTheEnd };
+enum class Order { SameFrame, NextFrame, SecondLater, FailFirst, AfterTheEnd, AsTheTimeRunsOut, AfterTheTimeRanOut };
 
 struct EndCase {
     const char* chapter;
@@ -45,8 +46,13 @@ struct EndCase {
 };
 
 std::string NameOf(const testing::TestParamInfo<EndCase>& info) {
-    static const char* const orders[] = {"GoalThenFailInTheSameFrame", "GoalThenFailTheNextFrame",
-                                         "GoalThenFailASecondLater", "FailThenGoal", "GoalThenEndThenFail"};
+    static const char* const orders[] = {"GoalThenFailInTheSameFrame",
+                                         "GoalThenFailTheNextFrame",
+                                         "GoalThenFailASecondLater",
+                                         "FailThenGoal",
+                                         "GoalThenEndThenFail",
+                                         "GoalThenFailAsTheTimeRunsOut",
+                                         "GoalThenFailTheFrameAfterTheTimeRanOut"};
     static const std::pair<FailFlags, const char*> flags[] = {{FailFlags::AngryPatron, "AngryPatron"},
                                                               {FailFlags::DiscardedItem, "DiscardedItem"},
                                                               {FailFlags::RuinedItem, "RuinedItem"},
@@ -172,6 +178,7 @@ protected:
     Handle<PatronBehaviour> patron;
     std::vector<Ref<ResultsOptions>> results;
     std::vector<std::string> heard;
+    bool endedBeforeTheFail = false;
     int coinsBefore = 0;
     int gemsBefore = 0;
     int keysBefore = 0;
@@ -179,6 +186,10 @@ protected:
 
 TEST_P(LevelEndResultTest, TheResultsShowTheResultThatWasSavedWhicheverCameFirst) {
     const EndCase& given = GetParam();
+    const bool byTheClock = given.order == Order::AsTheTimeRunsOut || given.order == Order::AfterTheTimeRanOut;
+    if (byTheClock && session->LevelVariant()->LimitType() != Constants::LimitType::Time) {
+        GTEST_SKIP() << "A shift of patrons has no clock to run out.";
+    }
     ASSERT_TRUE(AwaitFirstPatron());
     if (session->LevelVariant()->LimitType() == Constants::LimitType::Patrons) {
         // The patron at the counter is the last of the shift, who is served to the end.
@@ -203,6 +214,35 @@ TEST_P(LevelEndResultTest, TheResultsShowTheResultThatWasSavedWhicheverCameFirst
         Fail();
         ReachTheGoal();
         break;
+    case Order::AsTheTimeRunsOut:
+    case Order::AfterTheTimeRanOut: {
+        // The goal is reached near the end of a shift of seconds, and the fail condition comes in the frame whose
+        // tick runs the clock out, beside the limit's display, or in the frame after it. The clock running out sends
+        // the patron at the counter away, and her going may end the shift within that frame: whichever of the end and
+        // the condition came first decides.
+        ReachTheGoal();
+        const float limit = session->Limit()->LimitValue();
+        session->DurationTimer()->SkipTickTo(limit - 0.5f);
+        bool failed = false;
+        const Subscription tick =
+            session->DurationTimer()->OnTickAsObservable().Subscribe(this, [&](const Handle<ITimer>& timer) {
+                if (!failed && given.order == Order::AsTheTimeRunsOut && timer->ElapsedTime() >= limit) {
+                    failed = true;
+                    endedBeforeTheFail = gameplay->State() == GameplayState::Ended;
+                    Fail();
+                }
+            });
+        for (int frame = 0; frame < 8 && session->DurationTimer()->ElapsedTime() < limit; ++frame) {
+            Step(1, 0.25f);
+        }
+        ASSERT_GE(session->DurationTimer()->ElapsedTime(), limit);
+        if (!failed) {
+            Step(1, 0.25f);
+            endedBeforeTheFail = gameplay->State() == GameplayState::Ended;
+            Fail();
+        }
+        break;
+    }
     case Order::AfterTheEnd:
         // The goal is reached, the shift ends as its last patron is sent out, and then a fail condition comes in.
         ReachTheGoal();
@@ -213,7 +253,7 @@ TEST_P(LevelEndResultTest, TheResultsShowTheResultThatWasSavedWhicheverCameFirst
     }
     ASSERT_TRUE(StepUntil([this] { return gameplay->State() == GameplayState::Ended; }, 400));
     ASSERT_EQ(results.size(), 1u);
-    const bool won = given.order == Order::AfterTheEnd;
+    const bool won = given.order == Order::AfterTheEnd || (byTheClock && endedBeforeTheFail);
     // A win raises the stars of a variant that has one to give, and claims its rewards: a key, gems, or coins above
     // those that the shift earned, which are paid either way.
     const int rewardedCoins = Coins() - coinsBefore - session->Progress()->Earnings()->TotalWhole();
@@ -239,8 +279,8 @@ std::vector<EndCase> EveryVariantWithAFailCondition() {
         {"c02", "l03", "v0", FailFlags::AngryPatron},   {"c02", "l03", "v0", FailFlags::RuinedItem}};
     std::vector<EndCase> cases;
     for (const EndCase& variant : variants) {
-        for (const Order order :
-             {Order::SameFrame, Order::NextFrame, Order::SecondLater, Order::FailFirst, Order::AfterTheEnd}) {
+        for (const Order order : {Order::SameFrame, Order::NextFrame, Order::SecondLater, Order::FailFirst,
+                                  Order::AfterTheEnd, Order::AsTheTimeRunsOut, Order::AfterTheTimeRanOut}) {
             cases.push_back({variant.chapter, variant.level, variant.variant, variant.flag, order});
         }
     }
