@@ -19,6 +19,7 @@
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Text/Text.h"
 #include "Platform/LocalStoreFiles.h"
+#include "Platform/LocalStoreJson.h"
 
 #include <algorithm>
 #include <memory>
@@ -32,42 +33,9 @@ namespace Quill::Platform {
 
 using namespace Engine;
 using LocalStoreFiles::LastNumber;
+using namespace LocalStoreJson;
 
 namespace {
-
-std::string TextOr(const Json& json, std::string_view key, std::string fallback = {}) {
-    const Json* value = json.Find(key);
-    return value && value->IsString() ? value->AsString() : fallback;
-}
-
-int IntOr(const Json& json, std::string_view key, int fallback) {
-    const Json* value = json.Find(key);
-    return value && value->IsInteger() && std::in_range<int>(value->AsInt64()) ? value->AsInt() : fallback;
-}
-
-/// A quantity of at least `least` that fits; `fallback` for anything else.
-int QuantityOr(const Json& json, std::string_view key, int least, int fallback) {
-    const int quantity = IntOr(json, key, fallback);
-    return quantity >= least ? quantity : fallback;
-}
-
-bool BoolOr(const Json& json, std::string_view key, bool fallback) {
-    const Json* value = json.Find(key);
-    return value && value->IsBool() ? value->AsBool() : fallback;
-}
-
-/// A date that does not read is taken as now: it says when, and nothing of whether it was paid.
-DateTime DateOr(const Json& json, std::string_view key, DateTime fallback) {
-    const Json* value = json.Find(key);
-    if (!value || !value->IsString()) {
-        return fallback;
-    }
-    try {
-        return DateTime::FromJson(*value);
-    } catch (const Exception&) {
-        return fallback;
-    }
-}
 
 /// Whether `state` is one that the store writes.
 bool IsKnownState(int state) {
@@ -81,57 +49,6 @@ std::string ProductIdOf(const StoreBillingTransaction& transaction) {
 /// The same transaction, and not another that shares its id: a file of an older store may hand one id out twice.
 bool IsSameTransaction(const StoreBillingTransaction& one, const StoreBillingTransaction& other) {
     return one.id == other.id && one.tag == other.tag && ProductIdOf(one) == ProductIdOf(other);
-}
-
-/// A store lists a product in its buyer's language: the entry's own text is the default locale's, and `"localized"`
-/// holds those of the others, `{"fr": {"title": "...", "description": "..."}}`.
-std::string WordingOr(const Json& json, std::string_view key, const std::string& locale) {
-    const Json* localized = json.Find("localized");
-    const Json* own = localized && localized->IsObject() ? localized->Find(locale) : nullptr;
-    const std::string text = own && own->IsObject() ? TextOr(*own, key) : std::string();
-    return text.empty() ? TextOr(json, key) : text;
-}
-
-StoreBillingProduct ProductFromJson(const Json& json, const std::string& locale) {
-    StoreBillingProduct product{
-        .id = TextOr(json, "id"),
-        .platformId = TextOr(json, "platformId"),
-        .type = IntOr(json, "type", 0),
-        .localizedTitle = WordingOr(json, "title", locale),
-        .localizedDescription = WordingOr(json, "description", locale),
-    };
-    const Json* price = json.Find("price");
-    product.price = StoreBillingPrice{
-        .value = price && price->IsNumber() ? price->AsDouble() : 0.0,
-        .currencyCode = TextOr(json, "currencyCode"),
-        .currencySymbol = TextOr(json, "currencySymbol"),
-        .localizedText = TextOr(json, "priceText"),
-    };
-    if (product.platformId.empty()) {
-        product.platformId = product.id;
-    }
-    return product;
-}
-
-Json TransactionToJson(const StoreBillingTransaction& transaction) {
-    Json json = Json::MakeObject();
-    json.Set("id", transaction.id);
-    json.Set("productId", transaction.product ? transaction.product->id : std::string());
-    json.Set("requestedQuantity", transaction.requestedQuantity);
-    json.Set("purchasedQuantity", transaction.purchasedQuantity);
-    json.Set("tag", transaction.tag);
-    json.Set("date", transaction.dateUtc.ToJson());
-    json.Set("state", transaction.state);
-    if (transaction.revocationInfo) {
-        json.Set("revoked", transaction.revocationInfo->dateUtc.ToJson());
-    }
-    if (transaction.error) {
-        Json error = Json::MakeObject();
-        error.Set("code", transaction.error->code);
-        error.Set("description", transaction.error->description);
-        json.Set("error", std::move(error));
-    }
-    return json;
 }
 
 std::string UserPath(const char* name) {
