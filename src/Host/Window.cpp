@@ -280,6 +280,8 @@ Window::Window(std::optional<WindowSize> size, bool fullscreen, std::unique_ptr<
         Screen::SetDpi(dpi);
     }
     Measure();
+    // The player sees only the frames that the window shows, and not one that it keeps back.
+    Rendering::CountShownFrames();
 }
 
 Window::~Window() = default;
@@ -429,6 +431,7 @@ bool Window::Show() {
     if (!Rendering::DrawFrame() && (_accelerated || _software->TryDiscardFrame())) {
         return true;
     }
+    Rendering::NoteFrameShown();
     if (_accelerated) {
         _accelerated->Present();
         return true;

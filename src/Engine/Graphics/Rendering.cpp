@@ -1,6 +1,8 @@
 #include "Engine/Graphics/Rendering.h"
 
+#include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawContext.h"
 #include "Engine/Graphics/DrawOrder.h"
@@ -10,6 +12,12 @@
 namespace Quill::Engine::Rendering {
 
 namespace {
+
+/// The frames that a window's host has shown, once it counts them.
+struct ShownFrameCount {
+    bool byHost = false;
+    std::uint64_t count = 0;
+};
 
 void DrawPass(DrawContext& context, DrawOrder& order) {
     for (const Handle<Drawable>& drawable : order.For(context.Camera())) {
@@ -48,6 +56,19 @@ bool DrawFrame() {
     const VectorTexture::FrameThatGoesOn goingOn;
     DrawEverything(nullptr);
     return !goingOn.HasMissingDrawings();
+}
+
+std::uint64_t ShownFrames() {
+    const ShownFrameCount& shown = Global<ShownFrameCount>();
+    return shown.byHost ? shown.count : static_cast<std::uint64_t>(Time::FrameCount());
+}
+
+void CountShownFrames() {
+    Global<ShownFrameCount>().byHost = true;
+}
+
+void NoteFrameShown() {
+    ++Global<ShownFrameCount>().count;
 }
 
 Bitmap CaptureFrame() {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time/Time.h"
+#include "Engine/Graphics/Rendering.h"
 #include "Engine/Scene/SceneObject.h"
 
 #include <algorithm>
@@ -91,6 +92,7 @@ void PressHold::NotePress() {
 
 void PressHold::JoinControl(ControlStand& stand) {
     Global<PressHolds>().controls[stand.object] = &stand;
+    stand.shownFramesAsItCame = Rendering::ShownFrames();
     NoteControlCame(stand);
 }
 
@@ -122,8 +124,16 @@ void PressHold::NoteControlCame(ControlStand& stand, double time, bool wasThePla
     }
 }
 
+void PressHold::NoteControlDrawn(ControlStand& stand) {
+    stand.isDrawn = true;
+    const bool cameAsThePlayerPressed = stand.cameAsThePlayerPressed;
+    NoteControlCame(stand);
+    stand.cameAsThePlayerPressed = stand.cameAsThePlayerPressed || cameAsThePlayerPressed;
+}
+
 bool PressHold::HasStoodFor(const ControlStand& stand, double pressTime) {
-    return pressTime >= stand.since && (!stand.cameAsThePlayerPressed || pressTime >= stand.since + SeeingSeconds);
+    return stand.isDrawn && pressTime >= stand.since &&
+           (!stand.cameAsThePlayerPressed || pressTime >= stand.since + SeeingSeconds);
 }
 
 void PressHold::NoteWordingChange(const SceneObject& text) {

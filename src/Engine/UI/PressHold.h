@@ -26,9 +26,12 @@ struct ControlStand {
     /// as a count of the seconds to hold it or of what is left once it has given one: the player made the change.
     bool isPressed = false;
     double releasedAt = -1.0e9;
-    /// Until the frame that it came in has been drawn, the player cannot have seen it: a frame may take long, as one
-    /// that loads a window's art does, and what came in it is seen only as it ends.
+    /// Until a frame that drew it has been put on the screen, the player cannot have seen it: a frame may take long, as
+    /// one that loads a window's art does, and what came in it is seen only as it ends; and a window keeps back a frame
+    /// that misses a drawing whose raster is still being made, showing the last one until it can draw the screen whole.
     bool isDrawn = false;
+    /// How many frames had been shown as it came (`Rendering::ShownFrames`).
+    std::uint64_t shownFramesAsItCame = 0;
     /// Where it was last drawn on screen, and its transform's count of moves then.
     std::optional<Rect> drawnRect;
     std::uint64_t moveCount = 0;
@@ -96,8 +99,11 @@ public:
     /// Called as a control comes into sight or changes what it does, now or at that time.
     static void NoteControlCame(ControlStand& stand);
     static void NoteControlCame(ControlStand& stand, double time, bool wasThePlayerPressing);
-    /// Whether a press begun at that time may click a control that stands so: it came long enough before it for the
-    /// player to have seen it.
+    /// Called once a frame that drew a control that came is on the screen: it comes for the player now, and is held
+    /// if the player was tapping as it came or is now.
+    static void NoteControlDrawn(ControlStand& stand);
+    /// Whether a press begun at that time may click a control that stands so: it has been on the screen, and came long
+    /// enough before the press for the player to have seen it.
     static bool HasStoodFor(const ControlStand& stand, double pressTime);
     /// Called as a text changes, which may be the price or the name of the control it lies on.
     static void NoteWordingChange(const SceneObject& text);

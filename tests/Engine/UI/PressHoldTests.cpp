@@ -1,4 +1,5 @@
 #include "Engine/Core/Time/Time.h"
+#include "Engine/Graphics/Rendering.h"
 #include "Engine/UI/CanvasTest.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Pointer/PressedByKey.h"
@@ -8,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -153,6 +155,30 @@ TEST_F(PressHoldTest, AControlTakesAPressOnlyOnceThePlayerCanHaveSeenItWhateverC
                   }),
               "")
         << "but a press already begun";
+}
+
+// A window keeps back a frame that misses a drawing whose raster is still being made, showing the last one until it can
+// draw the screen whole: a control that came meanwhile is not on the screen, however long that lasts, and takes no
+// tap, even from a player who was not tapping as it came; from the first frame that shows it, it stands as any does.
+TEST_F(PressHoldTest, AControlTakesNoTapUntilAFrameThatDrewItIsOnTheScreen) {
+    Rendering::CountShownFrames();
+    const auto showFrames = [this](float seconds) {
+        for (long frame = 0; frame < std::lround(seconds / FrameSeconds); ++frame) {
+            Step();
+            Rendering::NoteFrameShown();
+        }
+    };
+    showFrames(3.0f);
+    EXPECT_EQ(Tap(), "Play ");
+    showFrames(3.0f);
+    Find("Play")->SetActive(false);
+    Find("Play")->SetActive(true);
+    StepSeconds(1.0f);
+    EXPECT_EQ(Tap(), "") << "the window still shows the frame from before it came";
+    showFrames(0.38f);
+    EXPECT_EQ(Tap(), "") << "the player, who tapped as it was kept back, has not had the moment to see it";
+    showFrames(0.42f);
+    EXPECT_EQ(Tap(), "Play ");
 }
 
 // A time left that steps each second on a control says nothing new of what the control does: once it has begun, the

@@ -1,6 +1,7 @@
 #include "Engine/UI/Pointer/ControlWatch.h"
 
 #include "Engine/Core/Time/Time.h"
+#include "Engine/Graphics/Rendering.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Pointer/EventDelivery.h"
@@ -68,8 +69,8 @@ void WatchControls() {
     const size_t goneCount = PressHold::TakeGoneCovers(covers);
     const std::span<const PressHold::GoneCover> gone(covers.data(), goneCount);
     for (const auto& [object, stand] : PressHold::Controls()) {
-        if (!std::exchange(stand->isDrawn, true)) {
-            PressHold::NoteControlCame(*stand, Time::PreciseUnscaled(), stand->cameAsThePlayerPressed);
+        if (!stand->isDrawn && Rendering::ShownFrames() > stand->shownFramesAsItCame) {
+            PressHold::NoteControlDrawn(*stand);
         }
         FollowMoves(*stand);
         if (!gone.empty()) {
