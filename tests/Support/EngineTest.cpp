@@ -90,9 +90,20 @@ void EngineTest::Relaunch(bool emptyUserFolder) {
 }
 
 void EngineTest::EmptyUserFolder() {
+    WaitForFileJobs();
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(_userFolder)) {
         std::filesystem::remove_all(entry.path());
     }
+}
+
+void EngineTest::CopyUserFolderTo(const std::string& path) const {
+    WaitForFileJobs();
+    std::filesystem::copy(_userFolder, path, std::filesystem::copy_options::recursive);
+}
+
+void EngineTest::LayOutUserFolderFrom(const std::string& path) {
+    EmptyUserFolder();
+    std::filesystem::copy(path, _userFolder, std::filesystem::copy_options::recursive);
 }
 
 void EngineTest::AddFile(const std::string& name, const std::string& text) {

@@ -36,8 +36,14 @@ public:
     /// ran: what the first application saved, as it ended too, is gone.
     void RestartOnAnEmptyUserFolder();
     /// Removes everything in the user folder, which stays the one that the application opened: one removed and made
-    /// again would be a folder that the application no longer writes.
+    /// again would be a folder that the application no longer writes. Like the two below, it waits first for the file
+    /// jobs given, so that no file the application is still writing, as a slot read copied to its backup, is caught
+    /// half made or comes back.
     void EmptyUserFolder();
+    /// Copies the whole user folder to `path`, which must not exist yet.
+    void CopyUserFolderTo(const std::string& path) const;
+    /// Empties the user folder and lays out in it what the folder at `path` holds.
+    void LayOutUserFolderFrom(const std::string& path);
     Application& App() { return *_application; }
     const std::string& UserFolder() const { return _userFolder; }
 

@@ -1,5 +1,6 @@
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Strings/Format.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
@@ -988,6 +989,8 @@ TEST_F(ProgramCloudTest, AQuestionThatWaitedForALevelPutsTheGameWithTheLevelAndE
     PassFirstSession();
     ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
     std::filesystem::create_directories(Device("a"));
+    // The save may still be copying the slot to its backup.
+    WaitForFileJobs();
     for (const char* saved : {"Data", "Keys", "master.key"}) {
         std::filesystem::copy(UserFolder() + "/" + saved, Device("a") + "/" + saved,
                               std::filesystem::copy_options::recursive);

@@ -373,17 +373,9 @@ TEST_P(ProgramKilledActTest, KeepsWhatItSpentAndWhatItGrantedTogether) {
     const int share = std::get<1>(GetParam());
     const ActStanding laidOut = OnDisk();
     const std::string start = UserFolder() + ".start";
-    std::filesystem::copy(UserFolder(), start, std::filesystem::copy_options::recursive);
-    const auto restoreStart = [&] {
-        // The game of the run before may still be copying the slot it read to its backup.
-        WaitForFileJobs();
-        for (const auto& entry : std::filesystem::directory_iterator(UserFolder())) {
-            std::filesystem::remove_all(entry.path());
-        }
-        std::filesystem::copy(start, UserFolder(), std::filesystem::copy_options::recursive);
-    };
+    CopyUserFolderTo(start);
     const auto run = [&](const std::string& play) {
-        restoreStart();
+        LayOutUserFolderFrom(start);
         ChildProcess counted(CommandLine(PlayPath(play)), UserFolder() + ".counted", ChildProcess::Watch::FileChanges);
         const int changes = counted.CountFileChanges(UserFolder());
         EXPECT_EQ(counted.Wait(), 0) << counted.Output();
@@ -416,7 +408,7 @@ TEST_P(ProgramKilledActTest, KeepsWhatItSpentAndWhatItGrantedTogether) {
     // The reach's own run may save once more as the game quits, which the act's run does after the act.
     for (int change = std::max(1, reached - SaveChanges) + share; change <= changes; change += KillShares) {
         SCOPED_TRACE("before change " + std::to_string(change) + " of " + std::to_string(changes));
-        restoreStart();
+        LayOutUserFolderFrom(start);
         {
             ChildProcess game(CommandLine(PlayPath(Road().act)), UserFolder() + ".killed",
                               ChildProcess::Watch::FileChanges);

@@ -121,13 +121,10 @@ TEST_F(ProgramMigrationTest, ConvertTappedTwiceATenthOfASecondApartCarriesThePla
     const std::string inPlay = Save()->PlayerId();
     PlaceLegacyFile("full.dat");
     const std::string start = UserFolder() + ".start";
-    std::filesystem::copy(UserFolder(), start, std::filesystem::copy_options::recursive);
+    CopyUserFolderTo(start);
     // What the game changes in the slots' folder from the same start, converting with one tap and then with two.
     const auto changesOf = [&](const std::string& play) {
-        for (const auto& entry : std::filesystem::directory_iterator(UserFolder())) {
-            std::filesystem::remove_all(entry.path());
-        }
-        std::filesystem::copy(start, UserFolder(), std::filesystem::copy_options::recursive);
+        LayOutUserFolderFrom(start);
         ChildProcess game({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(), "--size",
                            "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
                            SourcePath("tests/plays/program/" + play + ".play"), "--headless"},
@@ -288,16 +285,7 @@ void ProgramMigrationTest::KillBeforeFileChanges(int share, int shares) {
                       Files::ReadBytes(SourcePath("tests/data/legacy/full.dat")));
     // Each run starts from the same folder: a slot in play, the legacy file, and no other slot.
     const std::string start = UserFolder() + ".start";
-    std::filesystem::copy(UserFolder(), start, std::filesystem::copy_options::recursive);
-    const auto restoreStart = [&] {
-        // The game of the run before may still be copying the slot it read to its backup: it lets go of the folder
-        // before the folder is laid out again.
-        WaitForFileJobs();
-        for (const auto& entry : std::filesystem::directory_iterator(UserFolder())) {
-            std::filesystem::remove_all(entry.path());
-        }
-        std::filesystem::copy(start, UserFolder(), std::filesystem::copy_options::recursive);
-    };
+    CopyUserFolderTo(start);
     const std::vector<std::string> commandLine = {ProgramPath(),
                                                   "--content-dir",
                                                   SourcePath("content"),
@@ -324,7 +312,7 @@ void ProgramMigrationTest::KillBeforeFileChanges(int share, int shares) {
 
     for (int change = 1 + share; change <= changes; change += shares) {
         SCOPED_TRACE("before change " + std::to_string(change) + " of " + std::to_string(changes));
-        restoreStart();
+        LayOutUserFolderFrom(start);
         {
             ChildProcess game(commandLine, UserFolder() + ".killed", ChildProcess::Watch::FileChanges);
             ASSERT_TRUE(game.HoldBeforeFileChange(UserFolder(), change));

@@ -276,7 +276,7 @@ protected:
             return found->second;
         }
         const std::string folder = UserFolder() + "-one-tap";
-        std::filesystem::copy(UserFolder(), folder, std::filesystem::copy_options::recursive);
+        CopyUserFolderTo(folder);
         const Outcome outcome = PlayTheChange(folder, changeCase, std::nullopt);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
         EXPECT_NE(outcome.output.find(changeCase.shown), std::string::npos) << "the screen shows " << changeCase.shown;
