@@ -151,6 +151,35 @@ TEST_F(VenueHubServicesTest, TheHubOffersEachNewDayOfTheLoginCalendarOnceAndItIs
     EXPECT_EQ(Login()->LastClaimedDailyLoginRewardIndexSinceLastRefresh(), 1);
 }
 
+TEST_F(VenueHubServicesTest, ADayThatComesWhileTheCalendarIsOpenIsOfferedOnceThatCalendarHasClosed) {
+    OpenHub();
+    Handle<DailyLoginUIView> calendar = Calendar();
+    ASSERT_TRUE(calendar);
+    // The day turns as the player looks at the first day's calendar.
+    Global<WallClock>().Skip(TimeSpan::FromDays(1));
+    StepSeconds(2.0f);
+    EXPECT_EQ(Global<SceneManager>().FindComponents<DailyLoginUIView>(Inactive::Include).size(), 1u)
+        << "no second calendar, made before the first day's claim, under or over the one shown";
+    const int mana = UniversalMana();
+    Hand(*this).Tap(std::string(CalendarPath) + "/Holder/Panel/Claim");
+    StepSeconds(1.0f);
+    Hand(*this).Tap(std::string(CalendarPath) + "/Close");
+    ASSERT_TRUE(StepUntil([&] { return !calendar; }));
+    EXPECT_EQ(Login()->LastClaimedDailyLoginRewardIndexSinceLastRefresh(), 0);
+    EXPECT_EQ(UniversalMana(), mana + 3) << "the day shown, the first, was claimed";
+
+    // The next day comes once the first day's calendar has gone, filled after that claim.
+    calendar = Calendar();
+    ASSERT_TRUE(calendar) << "the day that turned is offered";
+    const int gems = Save()->Inventory()->CountResource(Config()->Content()->UniversalGem());
+    Hand(*this).Tap(std::string(CalendarPath) + "/Holder/Panel/Claim");
+    Step(2);
+    EXPECT_EQ(Login()->LastClaimedDailyLoginRewardIndexSinceLastRefresh(), 1);
+    EXPECT_EQ(Save()->Inventory()->CountResource(Config()->Content()->UniversalGem()), gems + 5)
+        << "the second day's five gems";
+    EXPECT_EQ(Global<SceneManager>().FindComponents<DailyLoginUIView>(Inactive::Include).size(), 1u);
+}
+
 TEST_F(VenueHubServicesTest, ADayLeftUnclaimedAsTheGameQuitsIsOfferedAgainAtTheNextStartOfThatDay) {
     OpenHub();
     ASSERT_TRUE(Calendar());

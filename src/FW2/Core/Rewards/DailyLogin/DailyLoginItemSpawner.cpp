@@ -2,9 +2,11 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/RunningGame.h"
+#include "FW2/Core/Rewards/DailyLogin/DailyLoginUIView.h"
 #include "FW2/Core/Rules/Market/PendingPaymentChecks.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/ScheduledTriggerRefresher.h"
@@ -40,6 +42,11 @@ bool SaveHasUnclaimedDay() {
         }
     }
     return false;
+}
+
+/// A calendar on the screen, or one made and still to be shown: its cards and its claim were filled as it was made.
+bool IsACalendarOpen() {
+    return Global<SceneManager>().FindComponent<DailyLoginUIView>(Inactive::Include) != nullptr;
 }
 
 } // namespace
@@ -91,7 +98,9 @@ Routine DailyLoginItemSpawner::OfferWhenCalm() {
 }
 
 bool DailyLoginItemSpawner::IsCalm() const {
-    return IsActiveAndEnabled() &&
+    // A day that turns while a calendar is open waits for it to close: a second one, filled before the first one's
+    // claim, would offer that claimed day again, and its claim would give the next.
+    return IsActiveAndEnabled() && !IsACalendarOpen() &&
            std::ranges::all_of(_landingChecks, [](const Ref<IProcessPendingPaymentCheck>& check) {
                return !check || check->RunCheck();
            });
