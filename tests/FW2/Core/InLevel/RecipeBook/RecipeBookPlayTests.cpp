@@ -8,8 +8,11 @@
 #include "Host/Support/DrawingTest.h"
 #include "Support/Hand.h"
 #include "Support/Placement.h"
+#include "Vellum/Core/Catalog/ItemDefinitionBase.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace Quill::Testing {
 
@@ -51,7 +54,7 @@ TEST_F(RecipeBookPlayTest, ThePauseMenuOpensTheBookOfTheLevelsPotionsAndTakesItB
         return !rows.empty() && rows[0]->IngredientIcons().size() == 2;
     }));
     Step(10);
-    EXPECT_THAT(Names(), UnorderedElementsAre("Herb", "Water", "Tonic"));
+    EXPECT_THAT(Names(), UnorderedElementsAre("Herb", "Water", "Tonic", "Elixir"));
     for (const Handle<RecipeListItemView>& picture :
          Find("Pause/Window/RecipeBook")->GetComponentsInChildren<RecipeListItemView>()) {
         EXPECT_TRUE(picture->ItemView()) << "each row and component shows the item's own look";
@@ -63,6 +66,36 @@ TEST_F(RecipeBookPlayTest, ThePauseMenuOpensTheBookOfTheLevelsPotionsAndTakesItB
     EXPECT_FALSE(Find("Pause/Window/RecipeBook")->IsActiveSelf());
     EXPECT_TRUE(Find("Pause/Window")->IsActiveSelf());
     EXPECT_TRUE(gameplay->Paused());
+}
+
+TEST_F(RecipeBookPlayTest, TheBookOfALevelWithTheCauldronTellsHowItsElixirIsMade) {
+    Screen::SetSize(540, 960);
+    // The second level's patrons order elixirs, brewed from a tonic over the cauldron's fire.
+    Open("l02", "v1");
+    Tap("PauseButton");
+    Tap("Pause/Window/Recipes");
+    ASSERT_TRUE(StepUntil([this] {
+        const auto rows = Find("Pause/Window/RecipeBook")->GetComponentsInChildren<RecipeListRecipeCellContainer>();
+        return !rows.empty() && std::ranges::all_of(rows, [](const Handle<RecipeListRecipeCellContainer>& row) {
+            return row->IngredientIcons().size() == 2;
+        });
+    }));
+    Step(10);
+    EXPECT_THAT(Names(), UnorderedElementsAre("Herb", "Water", "Tonic", "Elixir"))
+        << "every potion that the level's patrons order has its recipe";
+    std::vector<std::string> elixirComponents;
+    for (const Handle<RecipeListRecipeCellContainer>& row :
+         Find("Pause/Window/RecipeBook")->GetComponentsInChildren<RecipeListRecipeCellContainer>()) {
+        if (row->GetObject()->FindChild("Name")->RequireComponent<Text>()->GetText() != "Elixir") {
+            continue;
+        }
+        for (const Handle<RecipeListRecipeOperand>& operand : row->IngredientIcons()) {
+            const Handle<RecipeListItemView> picture =
+                operand->GetObject()->GetComponentInChildren<RecipeListItemView>();
+            elixirComponents.push_back(picture && picture->ItemDefinition() ? picture->ItemDefinition()->Key() : "");
+        }
+    }
+    EXPECT_THAT(elixirComponents, testing::ElementsAre("tonic", "ember"));
 }
 
 /// The rectangle that a renderer draws on, in world space.
