@@ -9,12 +9,16 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Venue/VenueRecords.h"
+#include "FW2/Core/Shop/Upgrades/ShopDetailWindow.h"
 #include "FW2/Core/Shop/Upgrades/ShopUpgradeItemCell.h"
 #include "FW2/Core/Shop/Upgrades/ShopUpgradeItemContainer.h"
 #include "FW2/Core/Shop/Upgrades/ShopUpgradeUISceneController.h"
 #include "FW2/Support/GameTest.h"
+#include "FW2/Support/TextInk.h"
 #include "Host/Support/DrawingTest.h"
 #include "Support/Wording.h"
 
@@ -60,6 +64,23 @@ TEST_F(ShopUpgradeLabelsTest, InFrenchNoLabelOfAToolsWindowCutsAWordInTwo) {
         EXPECT_EQ(CutWords(*text), 0) << text->GetObject()->Path() << " \"" << text->GetText() << "\"";
     }
     Frame::Draw().Save("tool-window-in-french");
+}
+
+TEST_F(ShopUpgradeLabelsTest, TheUpgradedWindowsLevelNumberStandsOutFromItsRosette) {
+    OpenCauldronIn("en");
+    Save()->Inventory()->SetCoinsForSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey), 500);
+    Find<ShopDetailWindow>("Shop/DetailWindow")->LevelUp();
+    // The window has grown in and shows the new level's icon and values.
+    StepSeconds(1.0f);
+    const Handle<Text> number = Find<Text>("Shop/DetailWindow/LevelUp/Panel/Badge/Number");
+    ASSERT_EQ(number->GetText(), "2");
+    // Light letters on the rosette's pink stand out; over a mark of their own colour they vanish.
+    const TextInk ink = InkOf(*number, [this] { Step(); });
+    ASSERT_GT(ink.letters, 40) << "the number was drawn on its rosette";
+    EXPECT_LT(ink.faint * 10, ink.letters)
+        << ink.faint << " of the " << ink.letters
+        << " pixels of the new level's number hardly differ from the rosette beneath";
+    Frame::Draw().Save("tool-level-up-rosette");
 }
 
 } // namespace
