@@ -130,6 +130,12 @@ void EngineTest::Step(int frames, float secondsEach) {
         }
         _application->Step(secondsEach);
     }
+    // What the last frame gave is done too before the test goes on, for a job may outlive the task that gave it, as the
+    // copy of a slot read to its backup does, and the test may then look at the user folder behind the application's
+    // back.
+    if (_waitsForTheDisk) {
+        WaitForFileJobs();
+    }
 }
 
 void EngineTest::StepSeconds(float seconds) {

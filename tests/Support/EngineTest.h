@@ -64,7 +64,8 @@ public:
     }
 
     /// Each frame begins once the file jobs of the one before are done, so that a save ends in the same frame on any
-    /// disk.
+    /// disk, and the last frame's are done before it returns: whatever steps, `Await` and `StepUntil` too, leaves no
+    /// file job running, so that a test may list, read, copy or remove the user folder's files as it likes.
     void Step(int frames = 1, float secondsEach = FrameSeconds);
     /// Whether `Step` waits for the file jobs. A test that holds one of them turns it off meanwhile, and the frames go
     /// on as they do on a slow disk.

@@ -65,6 +65,30 @@ TEST_F(FilesTest, TheMainThreadWaitsForTheFileJobsOnItsPathsAndForNoOthers) {
     EXPECT_TRUE(hold.IsSucceeded());
 }
 
+/// Reads a file in a job, and then copies it in another that nobody waits for, as a slot read is copied to its backup.
+Task<> ReadAndCopyBehind(std::string from, std::string to) {
+    const std::string text = co_await RunFileJob<std::string>({from}, [from] { return Files::ReadText(from); });
+    static_cast<void>(RunFileJob<bool>({to}, [to, text] {
+        // A disk slower than the frames.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Files::WriteText(to, text);
+        return true;
+    }));
+}
+
+// What a test reads behind the game's back, with no call that waits for the jobs on the path, is never caught half
+// written.
+TEST_F(FilesTest, AStepReturnsWithTheFileJobsOfItsLastFrameDone) {
+    const std::string from = UserFolder() + "/slot";
+    const std::string to = UserFolder() + "/slot.backup";
+    Files::WriteText(from, "read");
+    const Task<> read = ReadAndCopyBehind(from, to);
+    Step();
+    ASSERT_TRUE(read.IsSucceeded()) << "the copy is given in the frame that hands the read back";
+    EXPECT_TRUE(std::filesystem::exists(to)) << "the copy is made before the test goes on";
+    EXPECT_FALSE(std::filesystem::exists(to + ".partial"));
+}
+
 TEST_F(FilesTest, WhatIsMissingIsAnIOErrorAndAFileWhereAFolderMustBeIsKeptAside) {
     const std::string file = UserFolder() + "/file";
     EXPECT_THROW(Files::ReadBytes(file), IOError);
