@@ -411,7 +411,16 @@ protected:
         std::vector<std::string> arguments{"xdotool", "search", "--sync", "--onlyvisible", "--name", "Fizzwick"};
         std::istringstream words(commands);
         arguments.insert(arguments.end(), std::istream_iterator<std::string>(words), {});
-        const Outcome outcome = RunToEnd(arguments);
+        // The search walks every window of the display, and one that the window manager destroys as it is walked ends
+        // the tool in that walk, before it has sent anything: the search is then made again.
+        constexpr int Searches = 5;
+        Outcome outcome = RunToEnd(arguments);
+        for (int search = 1;
+             search < Searches && outcome.exitCode != 0 && outcome.output.find("BadWindow") != std::string::npos &&
+             outcome.output.find("X_QueryTree") != std::string::npos;
+             ++search) {
+            outcome = RunToEnd(arguments);
+        }
         EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     }
 
